@@ -1,0 +1,24 @@
+// The engine's log: one line per message on standard error, switched off in a normal build.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+
+    /// A normal build switches output off; tests keep it on.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+    /// Replaces the standard-error writer (tests capture lines with this). An empty sink restores it.
+    static void SetSink(Sink sink);
+};

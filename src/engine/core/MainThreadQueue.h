@@ -1,0 +1,13 @@
+// Work handed to the main thread from any thread (asset loads, simulated service answers).
+#pragma once
+
+#include <functional>
+
+class MainThreadQueue {
+public:
+    /// Safe to call from any thread.
+    static void Post(std::function<void()> fn);
+    /// Runs everything posted so far, in order; work posted while running waits for the next frame.
+    static void RunPending();
+    static void Clear();
+};

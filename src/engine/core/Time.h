@@ -1,0 +1,36 @@
+// The engine clock: frame delta (scaled and unscaled), time scale, time since start and since the
+// scene loaded, and the local wall clock. Nothing reads the system tick counter except the backend,
+// which calls Advance once per frame; tests call Advance themselves.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+class Time {
+public:
+    using WallClock = std::chrono::system_clock::time_point;
+
+    /// Scaled frame time in seconds (unscaled × timeScale).
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    /// Scaled seconds since the app started.
+    static float time();
+    /// Unscaled seconds since the app started.
+    static float unscaledTime();
+    static float realtimeSinceStartup() { return unscaledTime(); }
+    /// Scaled seconds since the current scene was loaded.
+    static float timeSinceLevelLoad();
+    static long frameCount();
+
+    /// Starts the next frame with the given unscaled delta.
+    static void Advance(float unscaledDelta);
+    static void OnSceneLoaded();
+    /// Back to frame 0, time 0, scale 1, the system wall clock.
+    static void Reset();
+
+    /// Local wall-clock time; replaceable for tests.
+    static WallClock Now();
+    static void SetWallClock(std::function<WallClock()> clock);
+};

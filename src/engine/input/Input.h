@@ -1,0 +1,39 @@
+// Pointer and finger input for one frame. Backends (and tests) feed raw events; BeginFrame turns
+// them into the frame's view: the primary pointer (first finger, or the left mouse button) as
+// press / hold / release, the fingers that are down, and the pinch scale.
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/input/Finger.h"
+
+#include <vector>
+
+class Input {
+public:
+    // The frame's view.
+    static bool PointerPressed();
+    static bool PointerHeld();
+    static bool PointerReleased();
+    static Vector2 PointerPosition();
+    /// Fingers down this frame (a held mouse button appears as finger -1).
+    static const std::vector<Finger>& Fingers();
+    /// Current spread ÷ previous spread of two fingers, or the desktop's zoom gesture; 1 when none.
+    static float PinchScale();
+    /// Plain mouse-wheel scrolling this frame (notches, positive = away from the user).
+    static float ScrollDelta();
+
+    // Raw events.
+    static void FingerDown(long id, Vector2 position);
+    static void FingerMove(long id, Vector2 position);
+    static void FingerUp(long id, Vector2 position);
+    static void MouseDown(Vector2 position);
+    static void MouseMove(Vector2 position);
+    static void MouseUp(Vector2 position);
+    /// A wheel turn; with Ctrl held it zooms like a pinch.
+    static void Wheel(float notches, bool ctrlHeld);
+    /// A touchpad pinch reporting its own scale change (1 = none).
+    static void Pinch(float scale);
+
+    static void BeginFrame();
+    static void Reset();
+};
