@@ -21,7 +21,9 @@ void Tools::SetLayerRecursively(Transform& transform, int layer) {
     }
 }
 
-void Tools::DestroyHelper(GameObject* obj) { GameObject::Destroy(obj); }
+void Tools::DestroyHelper(GameObject* obj) {
+    GameObject::Destroy(obj);
+}
 
 void Tools::DestroyAllChildren(Transform& parent) {
     for (Transform* child : parent.children()) {
@@ -33,8 +35,8 @@ std::string Tools::MyEscapeURL(const std::string& url) {
     std::string escaped;
     escaped.reserve(url.size() * 3);
     for (const unsigned char ch : url) {
-        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                                ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
+                                (ch >= '0' && ch <= '9') || ch == '-' || ch == '_' || ch == '.' || ch == '~';
         if (unreserved) {
             escaped += static_cast<char>(ch);
         } else if (ch == ' ') {
@@ -53,5 +55,6 @@ std::string Tools::MyEscapeURL(const std::string& url) {
 }
 
 void Tools::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
-    Application::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    Application::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) +
+                         "&body=" + MyEscapeURL(body));
 }

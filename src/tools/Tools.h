@@ -20,8 +20,7 @@ class Transform;
 class Tools {
 public:
     /// Fisher-Yates from the end, drawing from the global generator.
-    template <class T>
-    static void Shuffle(std::vector<T>& list) {
+    template <class T> static void Shuffle(std::vector<T>& list) {
         auto n = static_cast<int>(list.size());
         while (n > 1) {
             const int k = Random::Range(0, n);
@@ -30,15 +29,13 @@ public:
         }
     }
     /// The same shuffle from a fixed seed; the global generator's sequence is left where it was.
-    template <class T>
-    static void Shuffle(std::vector<T>& list, int seed) {
+    template <class T> static void Shuffle(std::vector<T>& list, int seed) {
         const Random::State saved = Random::GetState();
         Random::InitState(static_cast<std::uint32_t>(seed));
         Shuffle(list);
         Random::SetState(saved);
     }
-    template <class T>
-    static std::vector<T>& Populate(std::vector<T>& arr, const T& value) {
+    template <class T> static std::vector<T>& Populate(std::vector<T>& arr, const T& value) {
         std::fill(arr.begin(), arr.end(), value);
         return arr;
     }
@@ -47,7 +44,9 @@ public:
         return static_cast<int>(std::count_if(list.begin(), list.end(), match));
     }
 
-    static std::string EmptyStringIfNull(const char* str) { return str != nullptr ? std::string(str) : std::string(); }
+    static std::string EmptyStringIfNull(const char* str) {
+        return str != nullptr ? std::string(str) : std::string();
+    }
     /// Up to length characters from startIndex, cut short at the end of the text.
     static std::string SubstringUntilEnd(const std::string& str, int startIndex, int length);
 
@@ -62,7 +61,8 @@ public:
         return {v.x + pos.x * (v.z - v.x), v.y + pos.y * (v.w - v.y)};
     }
     static constexpr Vector4 InternalLerp(Vector4 v, Vector4 pos) {
-        return ConnectToVector4(InternalLerp(v, Vector2{pos.x, pos.y}), InternalLerp(v, Vector2{pos.z, pos.w}));
+        return ConnectToVector4(InternalLerp(v, Vector2{pos.x, pos.y}),
+                                InternalLerp(v, Vector2{pos.z, pos.w}));
     }
     static constexpr Color ChangeAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 

@@ -31,20 +31,38 @@ void BroadcastToComponents(const std::function<void(Component&)>& fn) {
 }
 } // namespace
 
-const std::string& Application::productName() { return State().productName; }
-void Application::SetProductName(std::string name) { State().productName = std::move(name); }
+const std::string& Application::productName() {
+    return State().productName;
+}
+void Application::SetProductName(std::string name) {
+    State().productName = std::move(name);
+}
 const std::string& Application::version() {
     static const std::string v = BuildSettings::version;
     return v;
 }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-int Application::qualityLevel() { return State().qualityLevel; }
-void Application::SetQualityLevel(int level) { State().qualityLevel = level; }
-DeviceInfo& Application::deviceInfo() { return State().device; }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+int Application::qualityLevel() {
+    return State().qualityLevel;
+}
+void Application::SetQualityLevel(int level) {
+    State().qualityLevel = level;
+}
+DeviceInfo& Application::deviceInfo() {
+    return State().device;
+}
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return State().quitRequested;
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!State().opener) {
@@ -54,7 +72,9 @@ bool Application::OpenURL(const std::string& url) {
     return State().opener(url);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    State().opener = std::move(opener);
+}
 
 int Application::AddLowMemoryListener(std::function<void()> listener) {
     const int id = State().nextListenerId++;
@@ -62,7 +82,9 @@ int Application::AddLowMemoryListener(std::function<void()> listener) {
     return id;
 }
 
-void Application::RemoveLowMemoryListener(int id) { State().lowMemoryListeners.erase(id); }
+void Application::RemoveLowMemoryListener(int id) {
+    State().lowMemoryListeners.erase(id);
+}
 
 void Application::RaisePause(bool paused) {
     BroadcastToComponents([paused](Component& c) { c.OnApplicationPause(paused); });
