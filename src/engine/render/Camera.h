@@ -36,6 +36,8 @@ public:
     void SetRect(Rect viewport) { rect_ = viewport; }
     /// The viewport in pixels of the target (the screen, or the target texture).
     RectInt pixelRect() const;
+    /// The viewport in pixels of a target of the given size.
+    RectInt PixelRectIn(int targetWidth, int targetHeight) const;
     int pixelWidth() const { return pixelRect().width; }
     int pixelHeight() const { return pixelRect().height; }
 

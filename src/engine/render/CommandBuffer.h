@@ -26,7 +26,7 @@ public:
         bool hasView = false;
         Rect view;
     };
-    struct Clear {
+    struct ClearTarget {
         bool color = true;
         bool depth = true;
         Color value;
@@ -51,7 +51,7 @@ public:
         int destX = 0;
         int destY = 0;
     };
-    using Command = std::variant<SetTarget, Clear, DrawMesh, Blit, CopyRegion>;
+    using Command = std::variant<SetTarget, ClearTarget, DrawMesh, Blit, CopyRegion>;
 
     explicit CommandBuffer(std::string name = {}) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }

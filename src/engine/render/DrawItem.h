@@ -19,7 +19,9 @@ struct DrawItem {
     const MaterialPropertyBlock* block = nullptr;
     /// "_MainTex" as resolved from block, material or the renderer (never null once collected).
     const Texture* texture = nullptr;
-    /// "_Color" (block over material) times the renderer's own tint.
+    /// "_Color", the block's over the material's.
+    Color color = Color::white();
+    /// The renderer's own colour (a sprite renderer's), always multiplied into the vertices.
     Color tint = Color::white();
     Affine2D world;
     const Camera* camera = nullptr;

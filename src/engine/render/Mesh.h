@@ -21,9 +21,9 @@ public:
     std::vector<int> triangles;
 
     void Clear();
-    /// Box around the vertices (zero box when there are none); recomputed when the mesh changed.
+    /// Box around the vertices (zero box when there are none).
     Bounds bounds() const;
-    /// Call after changing the lists directly so cached bounds are recomputed.
+    /// Call after changing the lists directly, so backends that keep copies notice.
     void MarkChanged() { ++version_; }
     void SetVertices(std::vector<Vector3> v);
     void SetUVs(std::vector<Vector2> u);
@@ -35,6 +35,4 @@ public:
 
 private:
     std::uint64_t version_ = 1;
-    mutable std::uint64_t boundsVersion_ = 0;
-    mutable Bounds bounds_;
 };

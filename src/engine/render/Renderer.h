@@ -10,6 +10,7 @@
 #include "engine/render/RectInt.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Camera;
@@ -52,7 +53,9 @@ protected:
     /// Issues the batches (vertices in world space) with the given world-to-clip matrix.
     virtual void DrawBatches(const BatchGeometry& geometry, const std::vector<Batch>& batches,
                              const Matrix4x4& viewProjection, const Camera* camera) = 0;
-    /// Draws source over the whole of destination (null = screen) through material, or copies it.
+    /// Draws source over the whole of destination through material, or copies it. A null destination
+    /// is the screen: the rendering camera's viewport inside a render-image hook, else the whole screen;
+    /// screenViewport() says which.
     virtual void BlitTexture(const Texture& source, const RenderTexture* destination,
                              const Material* material) = 0;
     virtual void CopyTextureRegion(const Texture& source, RectInt sourceRect,
@@ -60,6 +63,10 @@ protected:
     /// Hooks around a RenderFrame (make the context current, present is the backend's business).
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
+    /// Where a blit to the screen lands.
+    RectInt screenViewport() const {
+        return screenBlitViewport_.value_or(RectInt{0, 0, framebufferWidth_, framebufferHeight_});
+    }
 
 private:
     void RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport);
@@ -73,4 +80,5 @@ private:
     DrawList drawList_;
     BatchGeometry geometry_;
     std::vector<Batch> batches_;
+    std::optional<RectInt> screenBlitViewport_;
 };

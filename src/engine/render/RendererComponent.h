@@ -58,8 +58,8 @@ protected:
     void OnDisable() override;
     /// Colour multiplied into the vertices besides "_Color" (a sprite renderer's colour).
     virtual Color extraTint() const { return Color::white(); }
-    /// Texture used when neither block nor material sets "_MainTex".
-    virtual const Texture* fallbackTexture() const { return nullptr; }
+    /// Texture drawn unless the block sets "_MainTex" (a sprite's); null falls back to the material's.
+    virtual const Texture* ownTexture() const { return nullptr; }
 
 private:
     std::shared_ptr<Material> sharedMaterial_;

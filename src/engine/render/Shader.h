@@ -21,6 +21,8 @@ public:
     /// The shader multiplies "_Color" into the vertex colour only, so renderers with different
     /// colours can share one draw call (the batcher bakes the colour into the vertices).
     bool colorInVertices = false;
+    /// Moves when Register replaces the shader, so backends recompile.
+    std::uint64_t revision = 0;
 
     /// Adds or replaces a shader. Returns the stored one (stable for the run).
     static const Shader& Register(Shader shader);

@@ -27,7 +27,7 @@ public:
 
 protected:
     Color extraTint() const override { return color_; }
-    const Texture* fallbackTexture() const override;
+    const Texture* ownTexture() const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;
