@@ -23,12 +23,42 @@ StepRange RimSteps(float startAngle, float endAngle, int n) {
     return {static_cast<int>(std::ceil(startAngle * scale)), static_cast<int>(std::floor(endAngle * scale))};
 }
 
-Vector2 RimPoint(Vector2 center, float radius, int step, int n) {
+/// cos and sin of every step of the pieces' own circle, worked out once.
+struct UnitCircle {
+    std::array<Vector2, PieceMeshBuilder::circleSteps> points{};
+    UnitCircle() {
+        for (int i = 0; i < PieceMeshBuilder::circleSteps; ++i) {
+            const double theta = i * 2.0 * std::numbers::pi / PieceMeshBuilder::circleSteps;
+            points[static_cast<std::size_t>(i)] = {static_cast<float>(std::cos(theta)),
+                                                   static_cast<float>(std::sin(theta))};
+        }
+    }
+};
+
+Vector2 RimDirection(int step, int n) {
+    if (n == PieceMeshBuilder::circleSteps) {
+        static const UnitCircle table;
+        const int wrapped = ((step % n) + n) % n;
+        return table.points[static_cast<std::size_t>(wrapped)];
+    }
     const double theta = static_cast<double>(step) * 2.0 * std::numbers::pi / static_cast<double>(n);
-    const float half = 0.5f * radius;
-    return {center.x + half * static_cast<float>(std::cos(theta)),
-            center.y + half * static_cast<float>(std::sin(theta))};
+    return {static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta))};
 }
+
+Vector2 RimPoint(Vector2 center, float radius, int step, int n) {
+    return center + RimDirection(step, n) * (0.5f * radius);
+}
+
+/// How many vertices and triangle indices a piece gets, so its lists are allocated once and no larger
+/// than needed (a big board holds thousands of them).
+struct MeshSize {
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    void Add(std::size_t count, std::size_t v, std::size_t t) {
+        vertices += count * v;
+        indices += count * t * 3;
+    }
+};
 
 // Corner multipliers of a round blank's square, by the arc it is cut along.
 Vector2 BlankCorner(int corner, float s, float e) {
@@ -198,11 +228,51 @@ PieceMeshBuilder::Sides PieceMeshBuilder::SidesOf(const PieceMeshInput& input) {
     return s;
 }
 
+namespace {
+
+template <class Sides> MeshSize SizeOf(PuzzlePieceConnectorType type, const Sides& s) {
+    const std::size_t tabs = std::size_t{s.leftTab} + s.bottomTab + s.rightTab + s.topTab;
+    const std::size_t fillers = std::size_t{s.onBottom || s.onTop} + (s.onLeft || s.onRight);
+    MeshSize size;
+    switch (type) {
+    case PuzzlePieceConnectorType::NoConnector:
+        size.Add(1, 4, 2);
+        break;
+    case PuzzlePieceConnectorType::Rect:
+        size.Add(5 + fillers + tabs, 4, 2);
+        break;
+    case PuzzlePieceConnectorType::Trapezoid:
+        size.Add(5 + fillers + 2 * tabs, 4, 2);
+        break;
+    case PuzzlePieceConnectorType::Triangle:
+        size.Add(8 + tabs, 4, 2);
+        size.Add(fillers, 3, 1);
+        break;
+    case PuzzlePieceConnectorType::Circle: {
+        const std::size_t straight = std::size_t{s.onLeft || s.leftTab} + (s.onRight || s.rightTab) +
+                                     (s.onBottom || s.bottomTab) + (s.onTop || s.topTab);
+        size.Add(5 + straight, 4, 2);
+        size.Add(4 - straight, 16, 11);
+        size.Add(tabs, 10, 8);
+        break;
+    }
+    case PuzzlePieceConnectorType::Puzzley:
+        break;
+    }
+    return size;
+}
+
+} // namespace
+
 void PieceMeshBuilder::Build(const PieceMeshInput& input) {
     Clear();
     const Vector4 vert = VertexRect(input.spriteSize);
     const Vector4 uv = CellTextureRect(input.spriteUvRect, input.positionInImage, input.puzzleSize);
     const Sides sides = SidesOf(input);
+    const MeshSize size = SizeOf(input.connectorType, sides);
+    vertices.reserve(size.vertices);
+    UVs.reserve(size.vertices);
+    triangles.reserve(size.indices);
     switch (input.connectorType) {
     case PuzzlePieceConnectorType::NoConnector:
         AddRect(vert, uv);

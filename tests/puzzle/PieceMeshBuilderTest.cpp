@@ -437,3 +437,23 @@ TEST(PieceMesh, QuarterTurnsAboutTheCellCentre) {
         EXPECT_EQ(RotationDegrees(c.rotation), c.degrees);
     }
 }
+
+TEST(PieceMesh, ListsAreAllocatedOnceAtTheirFinalSize) {
+    // Thousands of pieces live at once on a big board: no list may grow twice or keep spare room.
+    constexpr int cols = 4;
+    constexpr int rows = 3;
+    const std::vector<Bool4> flags = BoardFlags(cols, rows, 11);
+    for (CT type : {CT::NoConnector, CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle}) {
+        for (int c = 0; c < cols; ++c) {
+            for (int r = 0; r < rows; ++r) {
+                PieceMeshBuilder b; // built in place: a copy would hide spare room
+                b.Build(Piece(type, c, r, cols, rows, flags[static_cast<std::size_t>(c * rows + r)]));
+                EXPECT_EQ(b.vertices.capacity(), b.vertices.size())
+                    << static_cast<int>(type) << " " << c << "," << r;
+                EXPECT_EQ(b.UVs.capacity(), b.UVs.size());
+                EXPECT_EQ(b.triangles.capacity(), b.triangles.size())
+                    << static_cast<int>(type) << " " << c << "," << r;
+            }
+        }
+    }
+}
