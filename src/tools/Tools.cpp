@@ -58,8 +58,6 @@ std::string Tools::MyEscapeURL(const std::string& url) {
 void Tools::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
     Application::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) +
                          "&body=" + MyEscapeURL(body));
-<<<<<<< HEAD
-=======
 }
 
 ::Rect Tools::GetViewRect(const Camera& cam) {
@@ -99,5 +97,4 @@ void Tools::ClampView(Camera& cam, const ::Rect& view) {
     p.x = ClampAxis(p.x, h, view.xMin(), view.xMax());
     p.y = ClampAxis(p.y, v, view.yMin(), view.yMax());
     cam.transform().SetPosition(p);
->>>>>>> render
 }
