@@ -5,7 +5,9 @@
 #include "support/AssetFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 TEST(ShopItemsData, BadOffersAreLoggedWithTheFileNameAndSkipped) {
     TempAssetFolder folder;
@@ -68,6 +70,16 @@ TEST(ShopItemsDataShipped, FourOrMoreOffersPerCategoryWithTheDefaultsAndTranslat
                 EXPECT_GT(offer.price, 0) << offer.name;
             }
         }
+    }
+    // Each offer's picture is a glyph of the shipped icon font.
+    std::ifstream codepoints(std::filesystem::path(TESSELLUNE_ASSETS_DIR) / "fonts" /
+                             "MaterialIcons-Regular.codepoints");
+    std::set<std::string> icons;
+    for (std::string icon, code; codepoints >> icon >> code;) {
+        icons.insert(icon);
+    }
+    for (const auto& offer : data.items) {
+        EXPECT_TRUE(icons.count(offer.itemImage)) << offer.name << ": " << offer.itemImage;
     }
     const auto effects = data.ItemsOf(ShopItemsData::kFinishEffectCategory);
     EXPECT_TRUE(std::any_of(effects.begin(), effects.end(),
