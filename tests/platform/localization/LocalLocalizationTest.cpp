@@ -4,6 +4,7 @@
 #include "platform/localization/FakeLocalization.h"
 #include "support/AssetFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,21 @@ void WriteLocale(const TempAssetFolder& folder, const std::string& code, const s
                         {"nativeName", native},
                         {"tables", {{"Main Table", mainTable}}}};
     folder.Write(code + ".json", data.dump());
+}
+
+/// Markup tags ("<link=\"terms\">") and placeholders ("{0}") of a text, sorted.
+std::vector<std::string> MarkupOf(const std::string& text) {
+    std::vector<std::string> marks;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char close = text[i] == '<' ? '>' : text[i] == '{' ? '}' : '\0';
+        const std::size_t end = close ? text.find(close, i) : std::string::npos;
+        if (end != std::string::npos) {
+            marks.push_back(text.substr(i, end - i + 1));
+            i = end;
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    return marks;
 }
 
 } // namespace
@@ -132,6 +148,8 @@ TEST(LocalLocalizationShipped, EveryLocaleTranslatesEveryEnglishEntry) {
             const auto own = table->OwnEntries().find(key);
             ASSERT_NE(own, table->OwnEntries().end()) << locale.code << " lacks " << key;
             EXPECT_FALSE(own->second.empty()) << locale.code << " " << key;
+            // Links, colours and placeholders must survive translation.
+            EXPECT_EQ(MarkupOf(own->second), MarkupOf(text)) << locale.code << " " << key;
         }
         EXPECT_EQ(table->OwnEntries().size(), english.OwnEntries().size())
             << locale.code << " has extra keys";
