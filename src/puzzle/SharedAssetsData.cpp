@@ -1,6 +1,7 @@
 // Reward look-ups and reading the shared asset from its config file.
 #include "puzzle/SharedAssetsData.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "tools/AssetJson.h"
@@ -82,4 +83,12 @@ bool SharedAssetsData::LoadFromFile(const std::filesystem::path& file) {
 
 std::filesystem::path SharedAssetsData::DefaultFile() {
     return Paths::AssetsPath() / "config" / "shared_assets.json";
+}
+
+void SharedAssetsData::LoadSounds() {
+    auto load = [](const std::string& name) {
+        return name.empty() ? nullptr : AudioClip::Load(std::filesystem::path("sounds") / (name + ".ogg"));
+    };
+    menuButtonClickSound = load(menuButtonClickSoundName);
+    shareSound = load(shareSoundName);
 }

@@ -41,4 +41,6 @@ public:
     bool LoadFromFile(const std::filesystem::path& file);
     /// The shipped config file under Paths::AssetsPath().
     static std::filesystem::path DefaultFile();
+    /// Loads the two clips named by the config from assets/sounds/ (a missing file gives a silent clip).
+    void LoadSounds();
 };

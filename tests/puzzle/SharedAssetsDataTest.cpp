@@ -1,6 +1,7 @@
 // SharedAssetsData: reward look-ups, reading the config file and the shipped asset's rules.
 #include "puzzle/SharedAssetsData.h"
 
+#include "engine/audio/AudioClip.h"
 #include "support/AssetFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,11 @@ TEST(SharedAssetsDataShipped, PriceSoundsAndARewardTableThatGrowsWithSize) {
     // The finish screen offers doubling above 9 coins: the smallest preset shows the extra-coins offer.
     EXPECT_LE(data.GetPuzzleSizeCoinsWorth(16), 9);
     EXPECT_GT(data.GetPuzzleSizeCoinsWorth(100), 9);
+    data.LoadSounds();
+    ASSERT_NE(data.menuButtonClickSound, nullptr);
+    ASSERT_NE(data.shareSound, nullptr);
+    EXPECT_EQ(data.menuButtonClickSound->name(), "click");
+    EXPECT_EQ(data.shareSound->name(), "share");
     const auto packs = nlohmann::json::parse(data.jsonCustomAssetPacksData);
     ASSERT_TRUE(packs.contains("Entries"));
     EXPECT_FALSE(packs["Entries"].empty());
