@@ -1,4 +1,8 @@
 // Start-up, consent, the first launch, background and return, quitting and low memory.
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "menu/SpriteListData.h"
+#include "menu/SpriteTagsData.h"
 #include "state/SaveFile.h"
 #include "support/GameManagerFixture.h"
 
@@ -189,4 +193,35 @@ TEST_F(GameManagerLifecycle, VolumesAndQualityAreClamped) {
     EXPECT_NEAR(gm.ChangeQuality(), 1.0f * 0.5f * 0.85f + 0.15f, 1e-5f);
     Screen::SetDpi(560.0f);
     EXPECT_NEAR(gm.ChangeQuality(), 1.0f, 1e-5f);
+}
+
+TEST_F(GameManagerLifecycle, BundleCompletionAddsPicturesOrReportsTheFailure) {
+    SceneManager::Reset();
+    SpriteListData catalogue;
+    SpriteTagsData tags;
+    SceneManager::Register("First", [&](Scene&) {
+        manager = GameObject::Create("GameManager")
+                      ->AddComponent<GameManager>(services, &catalogue, &sharedAssets, &tags);
+    });
+    SceneManager::LoadSceneImmediately("First");
+    manager->GiveConsent(30);
+    EnterMenuScene();
+
+    manager->isLoadingBundles = true;
+    manager->AllBundleSpritesLoaded(BundleLoad{BundleLoadStatus::Failed, {}, "no pack"});
+    EXPECT_TRUE(Sent("AppState:FailedLoadingBundle"));
+    EXPECT_FALSE(manager->isLoadedBundles);
+    EXPECT_FALSE(manager->isLoadingBundles);
+
+    auto picture = Sprite::Create(Texture::white());
+    picture->SetName("heron");
+    manager->isDownloadingBundleThisRun = true;
+    manager->AllBundleSpritesLoaded(BundleLoad{BundleLoadStatus::Succeeded, {picture}, ""});
+    EXPECT_EQ(catalogue.GetSprite("heron"), picture);
+    EXPECT_EQ(manager->saveData.assetPacksPaths, assetDelivery.packPaths);
+    EXPECT_EQ(menu.bundleLoaded, 1);
+    EXPECT_TRUE(manager->isLoadedBundles);
+
+    manager->AllBundleSpritesLoaded(BundleLoad{BundleLoadStatus::Unknown, {}, "?"});
+    EXPECT_TRUE(Sent("AppState:FailedLoadingBundleUnknown"));
 }
