@@ -22,7 +22,8 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
     tag.name = body.substr(0, eq);
     if (eq != std::string_view::npos) {
         std::string_view value = body.substr(eq + 1);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);
         }
         tag.value = value;

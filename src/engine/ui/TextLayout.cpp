@@ -97,8 +97,8 @@ private:
 };
 } // namespace
 
-TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasterizer, const Font& font, int pixelSize,
-                                   float maxWidth, float lineSpacing) {
+TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasterizer, const Font& font,
+                                   int pixelSize, float maxWidth, float lineSpacing) {
     TextLayoutResult result;
     result.metrics = rasterizer.Metrics(font, pixelSize);
     result.lineStep = result.metrics.lineHeight * lineSpacing;
@@ -132,7 +132,8 @@ TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasteri
             std::size_t end = NextCodePoint(token.text, start);
             while (end < token.text.size()) {
                 const std::size_t next = NextCodePoint(token.text, end);
-                if (line.width() + line.Measure(std::string_view(token.text).substr(start, next - start)) > maxWidth) {
+                if (line.width() + line.Measure(std::string_view(token.text).substr(start, next - start)) >
+                    maxWidth) {
                     break;
                 }
                 end = next;

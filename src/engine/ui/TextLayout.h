@@ -38,6 +38,6 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     /// maxWidth <= 0 turns wrapping off (only line feeds break lines).
-    static TextLayoutResult Build(const RichText& text, TextRasterizer& rasterizer, const Font& font, int pixelSize,
-                                  float maxWidth, float lineSpacing = 1.0f);
+    static TextLayoutResult Build(const RichText& text, TextRasterizer& rasterizer, const Font& font,
+                                  int pixelSize, float maxWidth, float lineSpacing = 1.0f);
 };

@@ -10,7 +10,9 @@ std::shared_ptr<TextRasterizer>& Slot() {
 }
 } // namespace
 
-TextRasterizer& TextRasterizer::Current() { return *Slot(); }
+TextRasterizer& TextRasterizer::Current() {
+    return *Slot();
+}
 
 void TextRasterizer::SetCurrent(std::shared_ptr<TextRasterizer> rasterizer) {
     Slot() = rasterizer != nullptr ? std::move(rasterizer) : std::make_shared<FixedAdvanceTextRasterizer>();
