@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -45,8 +46,8 @@ void FpsCounter::ScheduleDraw() {
 }
 
 void FpsCounter::FpsDraw() {
-    if (fpsText) {
-        fpsText("Fps: " + std::to_string(fpsCounter));
+    if (fpsText != nullptr) {
+        fpsText->SetText("Fps: " + std::to_string(fpsCounter));
     }
     fpsCounter = 0;
 }

@@ -4,15 +4,12 @@
 
 #include "engine/core/Component.h"
 
-#include <functional>
-#include <string_view>
-
 class GameObject;
+class Text;
 
 class FpsCounter : public Component {
 public:
-    /// Shows the read-out (the scene binds it to its label).
-    std::function<void(std::string_view)> fpsText;
+    Text* fpsText = nullptr;
     /// Frames counted since the last read-out.
     int fpsCounter = 0;
     GameObject* automn = nullptr;

@@ -2,6 +2,8 @@
 #include "screen/FpsCounter.h"
 
 #include "engine/core/DelayedCalls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screen/ScreenTestScene.h"
 
 #include <string>
@@ -18,7 +20,18 @@ protected:
         DelayedCalls::Clear();
         shown.clear();
         counter = GameObject::Create("Fps")->AddComponent<FpsCounter>();
-        counter->fpsText = [this](std::string_view text) { shown.emplace_back(text); };
+        label = RectTransform::Create("FpsLabel")->gameObject().AddComponent<Text>();
+        counter->fpsText = label;
+    }
+    /// Frames, taking every read-out off the label as it appears.
+    void Frames(int count, float seconds) {
+        for (int i = 0; i < count; ++i) {
+            Frame(seconds);
+            if (!label->text().empty()) {
+                shown.push_back(label->text());
+                label->SetText("");
+            }
+        }
     }
     void TearDown() override {
         DelayedCalls::Clear();
@@ -26,6 +39,7 @@ protected:
     }
 
     FpsCounter* counter = nullptr;
+    Text* label = nullptr;
     std::vector<std::string> shown;
 };
 
@@ -39,13 +53,9 @@ TEST_F(FpsCounterTest, ShowsTheFramesOfEachSecondFirstAfterOneSecond) {
     for (int frameRate : {30, 60}) {
         SceneManager::Reset();
         AddCounter();
-        for (int i = 0; i < frameRate - 2; ++i) {
-            Frame(1.0f / static_cast<float>(frameRate));
-        }
+        Frames(frameRate - 2, 1.0f / static_cast<float>(frameRate));
         EXPECT_TRUE(shown.empty()) << "nothing before the first second is over";
-        for (int i = 0; i < 2 * frameRate + 2; ++i) {
-            Frame(1.0f / static_cast<float>(frameRate));
-        }
+        Frames(2 * frameRate + 2, 1.0f / static_cast<float>(frameRate));
         ASSERT_GE(shown.size(), 2U) << frameRate;
         for (const std::string& text : shown) {
             EXPECT_NEAR(ShownFps(text), frameRate, 1) << text;
@@ -55,9 +65,7 @@ TEST_F(FpsCounterTest, ShowsTheFramesOfEachSecondFirstAfterOneSecond) {
 
 TEST_F(FpsCounterTest, CountsRealSecondsAtTimeScaleZero) {
     Time::SetTimeScale(0.0f);
-    for (int i = 0; i < 125; ++i) {
-        Frame();
-    }
+    Frames(125, 1.0f / 60.0f);
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_NEAR(ShownFps(shown.back()), 60, 1);
 }
