@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,28 @@ std::vector<Canvas*>& Registry() {
 
 void Unregister(Canvas* canvas) {
     std::erase(Registry(), canvas);
+}
+
+/// Hands every canvas's graphics to the renderer's overlay pass, canvases back to front.
+class CanvasDrawSource : public DrawSource {
+public:
+    void CollectDraws(const Camera* camera, std::vector<DrawItem>& out) override {
+        if (camera != nullptr) {
+            return; // overlay canvases draw once, over every camera
+        }
+        for (Canvas* canvas : Canvas::AllSorted()) {
+            canvas->Refresh();
+            for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+                graphic->AppendDraw(out);
+            }
+        }
+    }
+};
+
+/// Registered once and kept for the run; with no canvases it adds nothing.
+void EnsureDrawSource() {
+    static CanvasDrawSource source;
+    DrawList::AddSource(&source); // adds only once
 }
 
 void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
@@ -55,6 +78,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Unregister(this);
+    EnsureDrawSource();
     Registry().push_back(this);
     Refresh();
 }

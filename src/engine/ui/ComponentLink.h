@@ -43,7 +43,10 @@ public:
                 t = t->GetChild(index);
             }
             target_ = t != nullptr ? t->gameObject().template GetComponent<T>() : nullptr;
-            path_.reset();
+            // While a clone is being built its children come after its components: try again later.
+            if (target_ != nullptr) {
+                path_.reset();
+            }
         }
         return target_;
     }

@@ -143,7 +143,8 @@ void EventSystem::Hold(Vector2 position) {
         return;
     }
     if (!dragging_) {
-        if (Vector2::Distance(position, data_.pressPosition) < dragThreshold) {
+        if (dragHandler_->UsesDragThreshold() &&
+            Vector2::Distance(position, data_.pressPosition) < dragThreshold) {
             return;
         }
         dragging_ = true;

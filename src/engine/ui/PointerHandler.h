@@ -14,6 +14,8 @@ public:
     virtual bool HandlesPress() const { return false; }
     virtual bool HandlesDrag() const { return false; }
     virtual bool HandlesScroll() const { return false; }
+    /// False for handlers that track the pointer from the first pixel (sliders).
+    virtual bool UsesDragThreshold() const { return true; }
 
     virtual void OnPointerDown(const PointerEventData& /*event*/) {}
     virtual void OnPointerUp(const PointerEventData& /*event*/) {}

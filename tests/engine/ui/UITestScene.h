@@ -2,6 +2,8 @@
 // and helpers to feed pointer input and step frames.
 #pragma once
 
+#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -14,6 +16,14 @@
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+/// A backend with no window: events come from the test, frames draw nothing.
+class NullBackend : public Backend {
+public:
+    void PumpEvents() override {}
+    float NextFrameDelta() override { return 1.0f / 60.0f; }
+    void RenderFrame() override {}
+};
 
 /// A plain rectangle graphic (the widgets' own graphics come with their tests).
 class Box : public Cloneable<Box, Graphic> {};
@@ -49,11 +59,13 @@ protected:
         return rt->gameObject().AddComponent<Box>();
     }
 
-    /// One frame of input: BeginFrame turns the raw events into the frame's view, then the UI runs.
-    void Frame() {
-        Time::Advance(1.0f / 60.0f);
-        Input::BeginFrame();
-        events->Process();
+    /// One engine frame: the raw events become the frame's input, then every component updates.
+    void Frame() { engine.Step(1.0f / 60.0f); }
+    /// Frames for about the given seconds.
+    void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
+            Frame();
+        }
     }
     void Press(Vector2 p) {
         Input::MouseDown(p);
@@ -80,6 +92,8 @@ protected:
         Release(to);
     }
 
+    NullBackend backend;
+    Engine engine{backend};
     GameObject* eventObject = nullptr;
     EventSystem* events = nullptr;
     RectTransform* canvasRect = nullptr;
