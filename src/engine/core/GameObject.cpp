@@ -101,7 +101,9 @@ void GameObject::SetActive(bool active) {
     RefreshActivation();
 }
 
-void GameObject::OnParentChanged() { RefreshActivation(); }
+void GameObject::OnParentChanged() {
+    RefreshActivation();
+}
 
 void GameObject::RefreshActivation() {
     const bool active = activeInHierarchy();
