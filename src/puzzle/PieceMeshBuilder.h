@@ -78,6 +78,8 @@ private:
     void BuildTrapezoid(Vector4 vert, Vector4 uv, const Sides& sides);
     void BuildTriangle(Vector4 vert, Vector4 uv, const Sides& sides);
     void BuildCircle(Vector4 vert, Vector4 uv, const Sides& sides);
+    /// Puzzley: dovetail tabs, narrow at the edge and wide at the end, and the matching blanks.
+    void BuildDovetail(Vector4 vert, Vector4 uv, const Sides& sides);
 };
 
 /// The turn MeshRotate gives a piece: 0, 90, 180 or 270 degrees counter-clockwise; 0 for anything else.
