@@ -3,7 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/headless/HeadlessRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,6 +90,7 @@ protected:
         PuzzleBoard::SetCurrent(nullptr);
         Input::Reset();
         SceneManager::Reset();
+        Screen::SetSize(540, 960);
     }
 
     static std::shared_ptr<Sprite> Picture() {
@@ -151,6 +155,32 @@ TEST_F(PuzzlePieceTest, PiecesShareOneMaterialAndCarryPictureAndTintInTheirBlock
     EXPECT_EQ(a->meshRenderer->propertyBlock().GetColor("_Color"), Color(0.3f, 0.3f, 0.3f, 1.0f));
     EXPECT_EQ(a->meshRenderer->propertyBlock().GetTexture("_MainTex"), Picture()->texture());
     EXPECT_FALSE(b->meshRenderer->propertyBlock().HasProperty("_Color"));
+}
+
+TEST_F(PuzzlePieceTest, ABoardOfPiecesDrawsInOneBatch) {
+    // One shared material and one picture: the renderer can draw every piece, tinted or not, at once.
+    Screen::SetSize(400, 800);
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(10);
+    std::size_t vertexCount = 0;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            PuzzlePiece* p =
+                Piece(c, r, {}, {c % 2 == 0, false, r % 2 == 0, true}, PuzzlePieceConnectorType::Circle);
+            p->RotatePiece(static_cast<R>((c + r) % 4));
+            vertexCount += p->mesh()->vertices.size();
+        }
+    }
+    PuzzlePiece* tinted = Piece(1, 1);
+    tinted->SetColor({0.3f, 0.3f, 0.3f, 1.0f});
+    vertexCount += tinted->mesh()->vertices.size();
+
+    HeadlessRenderer renderer;
+    renderer.RenderFrame(400, 800);
+    ASSERT_EQ(renderer.draws().size(), 1u);
+    EXPECT_EQ(renderer.draws()[0].shaderName, "Sprites/Default");
+    EXPECT_EQ(renderer.draws()[0].vertices.size(), vertexCount);
 }
 
 TEST_F(PuzzlePieceTest, PieceOutsideAPuzzleShowsABlackSilhouette) {
