@@ -506,7 +506,7 @@ void PieceMeshBuilder::BuildDovetail(Vector4 vert, Vector4 uv, const Sides& s) {
     }
 }
 
-float RotationDegrees(PuzzlePieceRotationType rotation) {
+float PieceMeshBuilder::RotationDegrees(PuzzlePieceRotationType rotation) {
     switch (rotation) {
     case PuzzlePieceRotationType::Rotate90:
         return 90.0f;
@@ -519,8 +519,8 @@ float RotationDegrees(PuzzlePieceRotationType rotation) {
     }
 }
 
-void RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
-                           PuzzlePieceRotationType rotation) {
+void PieceMeshBuilder::RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
+                                             PuzzlePieceRotationType rotation) {
     const float cx = 0.5f * (vertexRect.x + vertexRect.z);
     const float cy = 0.5f * (vertexRect.y + vertexRect.w);
     for (Vector3& v : vertices) {

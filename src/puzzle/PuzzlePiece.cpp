@@ -111,7 +111,8 @@ void PuzzlePiece::RebuildMesh() {
 
 void PuzzlePiece::MeshRotate() {
     transform().SetRotation(Quaternion::identity());
-    transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, RotationDegrees(currentRotation)));
+    transform().SetRotation(
+        Quaternion::Euler(0.0f, 0.0f, PieceMeshBuilder::RotationDegrees(currentRotation)));
 }
 
 Vector3 PuzzlePiece::Pivot() const {

@@ -433,10 +433,10 @@ TEST(PieceMesh, QuarterTurnsAboutTheCellCentre) {
     };
     for (const Case& c : cases) {
         std::vector<Vector3> v{{0, 0, 0}, {6.144f, 2.56f, 0}};
-        RotateAboutCellCentre(v, vert, c.rotation);
+        PieceMeshBuilder::RotateAboutCellCentre(v, vert, c.rotation);
         EXPECT_TRUE(Near(v[0], c.lowerLeft)) << static_cast<int>(c.rotation);
         EXPECT_TRUE(Near(v[1], c.rightTabTip)) << static_cast<int>(c.rotation);
-        EXPECT_EQ(RotationDegrees(c.rotation), c.degrees);
+        EXPECT_EQ(PieceMeshBuilder::RotationDegrees(c.rotation), c.degrees);
     }
 }
 
