@@ -32,7 +32,9 @@ public:
     /// Two lone pieces joined into a new group; the board sends the player's first-time event for it.
     virtual void ReportPieceConnection() = 0;
 
-    /// The board of the scene being played, or null (a piece shown on its own).
+    /// The board of the scene being played, or null (a piece shown on its own). The puzzle scene's
+    /// controller sets itself when it is created, before any piece is cloned, and clears it when destroyed;
+    /// each piece takes it once, when it wakes.
     static PuzzleBoard* Current() { return current_; }
     static void SetCurrent(PuzzleBoard* board) { current_ = board; }
 

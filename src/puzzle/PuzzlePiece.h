@@ -66,6 +66,7 @@ public:
     /// Drags the piece (and its group) to corner pos at depth pos.z, kept in the unzoomed view,
     /// switching between tray and board as the pointer crosses their areas.
     void Move(Vector3 pos);
+    void Move(Vector2 corner, float z) { Move(Vector3(corner.x, corner.y, z)); }
     /// Called on a group's leader: lays every other piece of the group at its cell offset from relativePiece.
     void MoveConnectedPieces(PuzzlePiece& relativePiece);
     /// The piece's cell in the grid of the picture turned by currentRotation.
