@@ -64,7 +64,7 @@ public:
 
     // Movement and groups.
     /// Drags the piece (and its group) to corner pos at depth pos.z, kept in the unzoomed view,
-    /// switching between tray and board as the pointer crosses their areas.
+    /// switching between tray and board as the pointer (Input's primary pointer) crosses their areas.
     void Move(Vector3 pos);
     void Move(Vector2 corner, float z) { Move(Vector3(corner.x, corner.y, z)); }
     /// Called on a group's leader: lays every other piece of the group at its cell offset from relativePiece.
