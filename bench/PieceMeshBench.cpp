@@ -1,6 +1,11 @@
 // Building every piece's mesh of a Circle puzzle, the shape with the most geometry.
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "puzzle/PieceMeshBuilder.h"
+#include "puzzle/PuzzlePiece.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -67,3 +72,36 @@ void BM_RebuildCirclePuzzleMeshes(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RebuildCirclePuzzleMeshes)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+namespace {
+// What the board pays at set-up: every piece object rebuilds its mesh into a new engine mesh.
+void BM_PuzzlePieceRebuildMesh(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<PieceMeshInput> inputs = CirclePuzzle(side, side);
+    SceneManager::Reset();
+    GameObject* pieceTemplate = PuzzlePiece::CreateTemplate();
+    const auto picture = Sprite::Create(std::make_shared<Texture>(512, 512));
+    std::vector<PuzzlePiece*> pieces;
+    for (const PieceMeshInput& in : inputs) {
+        GameObject* object = GameObject::Instantiate(*pieceTemplate);
+        object->SetActive(true);
+        auto* piece = object->GetComponent<PuzzlePiece>();
+        piece->connectorType = in.connectorType;
+        piece->connectors = in.connectors;
+        piece->positionInImage = in.positionInImage;
+        piece->puzzleSize = in.puzzleSize;
+        piece->sprite = picture;
+        pieces.push_back(piece);
+    }
+    for (auto _ : state) {
+        for (PuzzlePiece* piece : pieces) {
+            piece->RebuildMesh();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pieces.size()));
+    SceneManager::Reset();
+}
+} // namespace
+
+BENCHMARK(BM_PuzzlePieceRebuildMesh)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);

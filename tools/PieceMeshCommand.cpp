@@ -174,8 +174,8 @@ int RunPieceMesh(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     PieceMeshBuilder builder;
     builder.Build(options.input);
-    RotateAboutCellCentre(builder.vertices, PieceMeshBuilder::VertexRect(options.input.spriteSize),
-                          options.rotation);
+    PieceMeshBuilder::RotateAboutCellCentre(
+        builder.vertices, PieceMeshBuilder::VertexRect(options.input.spriteSize), options.rotation);
     WriteMesh(out, builder.vertices, builder.UVs, builder.triangles);
     return 0;
 }

@@ -256,8 +256,11 @@ template <class Sides> MeshSize SizeOf(PuzzlePieceConnectorType type, const Side
         size.Add(tabs, 10, 8);
         break;
     }
-    case PuzzlePieceConnectorType::Puzzley:
+    case PuzzlePieceConnectorType::Puzzley: {
+        const std::size_t blanks = 4 - tabs - (std::size_t{s.onLeft} + s.onBottom + s.onRight + s.onTop);
+        size.Add(5 + 4 + tabs + blanks, 4, 2);
         break;
+    }
     }
     return size;
 }
@@ -290,7 +293,8 @@ void PieceMeshBuilder::Build(const PieceMeshInput& input) {
         BuildCircle(vert, uv, sides);
         break;
     case PuzzlePieceConnectorType::Puzzley:
-        break; // no geometry of its own: the settings screen does not offer it
+        BuildDovetail(vert, uv, sides);
+        break;
     }
 }
 
@@ -463,7 +467,46 @@ void PieceMeshBuilder::BuildCircle(Vector4 vert, Vector4 uv, const Sides& s) {
     AddRect(vert, uv, {0.75f, 0.75f, 1.0f, 1.0f});
 }
 
-float RotationDegrees(PuzzlePieceRotationType rotation) {
+void PieceMeshBuilder::BuildDovetail(Vector4 vert, Vector4 uv, const Sides& s) {
+    AddRect(vert, uv, {0.0f, 0.0f, 0.2f, 0.2f});
+    AddRect(vert, uv, {0.8f, 0.0f, 1.0f, 0.2f});
+    AddRect(vert, uv, {0.0f, 0.8f, 0.2f, 1.0f});
+    AddRect(vert, uv, {0.8f, 0.8f, 1.0f, 1.0f});
+    AddRect(vert, uv, {0.2f, 0.2f, 0.8f, 0.8f});
+    // Each side's band is drawn as the bottom one turned about the cell centre: a quarter turn
+    // counter-clockwise takes the bottom side to the right, two to the top, three to the left.
+    struct SideShape {
+        int quarterTurns;
+        bool onBorder;
+        bool tab;
+    };
+    const SideShape sideShapes[] = {{3, s.onLeft, s.leftTab},
+                                    {0, s.onBottom, s.bottomTab},
+                                    {1, s.onRight, s.rightTab},
+                                    {2, s.onTop, s.topTab}};
+    for (const SideShape& side : sideShapes) {
+        auto turned = [&side](Quad q) {
+            for (Vector2& p : q) {
+                for (int t = 0; t < side.quarterTurns; ++t) {
+                    p = {1.0f - p.y, p.x};
+                }
+            }
+            return q;
+        };
+        if (side.onBorder || side.tab) {
+            AddQuad(vert, uv, turned({P{0.2f, 0.0f}, P{0.2f, 0.2f}, P{0.8f, 0.2f}, P{0.8f, 0.0f}}));
+        }
+        if (side.tab) {
+            // Narrow where it leaves the edge, wide at its end, so the pieces lock together.
+            AddQuad(vert, uv, turned({P{0.35f, 0.0f}, P{0.25f, -0.2f}, P{0.75f, -0.2f}, P{0.65f, 0.0f}}));
+        } else if (!side.onBorder) {
+            AddQuad(vert, uv, turned({P{0.2f, 0.0f}, P{0.2f, 0.2f}, P{0.25f, 0.2f}, P{0.35f, 0.0f}}));
+            AddQuad(vert, uv, turned({P{0.65f, 0.0f}, P{0.75f, 0.2f}, P{0.8f, 0.2f}, P{0.8f, 0.0f}}));
+        }
+    }
+}
+
+float PieceMeshBuilder::RotationDegrees(PuzzlePieceRotationType rotation) {
     switch (rotation) {
     case PuzzlePieceRotationType::Rotate90:
         return 90.0f;
@@ -476,8 +519,8 @@ float RotationDegrees(PuzzlePieceRotationType rotation) {
     }
 }
 
-void RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
-                           PuzzlePieceRotationType rotation) {
+void PieceMeshBuilder::RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
+                                             PuzzlePieceRotationType rotation) {
     const float cx = 0.5f * (vertexRect.x + vertexRect.z);
     const float cy = 0.5f * (vertexRect.y + vertexRect.w);
     for (Vector3& v : vertices) {

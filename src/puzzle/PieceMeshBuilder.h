@@ -45,6 +45,13 @@ public:
     /// The cell's share of the picture's texture rectangle.
     static Vector4 CellTextureRect(Vector4 spriteUvRect, Vector2 positionInImage, Vector2 puzzleSize);
 
+    /// The turn MeshRotate gives a piece: 0, 90, 180 or 270 degrees counter-clockwise; 0 for anything else.
+    static float RotationDegrees(PuzzlePieceRotationType rotation);
+    /// Turns mesh vertices counter-clockwise by whole quarter turns about the cell's centre, exactly (no
+    /// trigonometry), to show a turned piece in its mesh frame.
+    static void RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
+                                      PuzzlePieceRotationType rotation);
+
     /// Clears the lists and builds the whole piece.
     void Build(const PieceMeshInput& input);
     void Clear();
@@ -78,12 +85,6 @@ private:
     void BuildTrapezoid(Vector4 vert, Vector4 uv, const Sides& sides);
     void BuildTriangle(Vector4 vert, Vector4 uv, const Sides& sides);
     void BuildCircle(Vector4 vert, Vector4 uv, const Sides& sides);
+    /// Puzzley: dovetail tabs, narrow at the edge and wide at the end, and the matching blanks.
+    void BuildDovetail(Vector4 vert, Vector4 uv, const Sides& sides);
 };
-
-/// The turn MeshRotate gives a piece: 0, 90, 180 or 270 degrees counter-clockwise; 0 for anything else.
-float RotationDegrees(PuzzlePieceRotationType rotation);
-
-/// Turns mesh vertices counter-clockwise by whole quarter turns about the cell's centre, exactly (no
-/// trigonometry), to show a turned piece in its mesh frame.
-void RotateAboutCellCentre(std::vector<Vector3>& vertices, Vector4 vertexRect,
-                           PuzzlePieceRotationType rotation);

@@ -266,7 +266,9 @@ TEST(PieceMesh, VertexAndTriangleCountsByShape) {
         {"circle blanks", Piece(CT::Circle, 1, 1, 3, 3, blanks), 84, 54},
         {"circle tabs", Piece(CT::Circle, 1, 1, 3, 3, tabs), 76, 50},
         {"circle corner", Piece(CT::Circle, 0, 0, 3, 3, tabs), 56, 34},
-        {"puzzley", Piece(CT::Puzzley, 1, 1, 3, 3, tabs), 0, 0},
+        {"dovetail tabs", Piece(CT::Puzzley, 1, 1, 3, 3, tabs), 52, 26},
+        {"dovetail blanks", Piece(CT::Puzzley, 1, 1, 3, 3, blanks), 52, 26},
+        {"dovetail corner", Piece(CT::Puzzley, 0, 0, 3, 3, tabs), 44, 22},
     };
     for (const Case& c : cases) {
         const PieceMeshBuilder b = Built(c.in);
@@ -298,7 +300,7 @@ TEST(PieceMesh, TabsPointOutwardAndBlanksStayInside) {
         float reach;
     };
     for (const Case& c : {Case{CT::Rect, 0.2f}, Case{CT::Trapezoid, 0.2f}, Case{CT::Triangle, 0.3f},
-                          Case{CT::Circle, 0.2f}}) {
+                          Case{CT::Circle, 0.2f}, Case{CT::Puzzley, 0.2f}}) {
         const PieceMeshBuilder b = Built(Piece(c.type, 1, 1, 3, 3, {true, false, false, true}));
         float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
         for (const Vector3& v : b.vertices) {
@@ -316,7 +318,7 @@ TEST(PieceMesh, TabsPointOutwardAndBlanksStayInside) {
 }
 
 TEST(PieceMesh, BorderSidesAreStraightWhateverTheFlags) {
-    for (CT type : {CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle}) {
+    for (CT type : {CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle, CT::Puzzley}) {
         for (const auto& [c, r] : {std::pair{0, 0}, std::pair{2, 3}}) {
             const PieceMeshBuilder withTabs = Built(Piece(type, c, r, 3, 4, {true, true, true, true}));
             Bool4 innerOnly{true, true, true, true};
@@ -344,7 +346,7 @@ TEST(PieceMesh, NeighboursFitWithoutGapsAndBordersStayStraight) {
     // Trapezoid corner quads run to the centre at a slightly different slope from the blank's edge, so
     // they cut a sliver into each neighbour's tab; the other shapes meet edge to edge.
     for (const Case& c : {Case{CT::NoConnector, 0.0}, Case{CT::Rect, 0.0}, Case{CT::Trapezoid, 0.01},
-                          Case{CT::Triangle, 0.0}, Case{CT::Circle, 0.0}}) {
+                          Case{CT::Triangle, 0.0}, Case{CT::Circle, 0.0}, Case{CT::Puzzley, 0.0}}) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " seed " + std::to_string(seed));
             const auto pieces = BoardTriangles(c.type, cols, rows, seed);
@@ -375,7 +377,7 @@ TEST(PieceMesh, TextureCoordinatesFollowThePictureIntoTabs) {
     constexpr int cols = 3;
     constexpr int rows = 2;
     const std::vector<Bool4> flags = BoardFlags(cols, rows, 7);
-    for (CT type : {CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle}) {
+    for (CT type : {CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle, CT::Puzzley}) {
         for (int c = 0; c < cols; ++c) {
             for (int r = 0; r < rows; ++r) {
                 const PieceMeshBuilder b =
@@ -431,10 +433,10 @@ TEST(PieceMesh, QuarterTurnsAboutTheCellCentre) {
     };
     for (const Case& c : cases) {
         std::vector<Vector3> v{{0, 0, 0}, {6.144f, 2.56f, 0}};
-        RotateAboutCellCentre(v, vert, c.rotation);
+        PieceMeshBuilder::RotateAboutCellCentre(v, vert, c.rotation);
         EXPECT_TRUE(Near(v[0], c.lowerLeft)) << static_cast<int>(c.rotation);
         EXPECT_TRUE(Near(v[1], c.rightTabTip)) << static_cast<int>(c.rotation);
-        EXPECT_EQ(RotationDegrees(c.rotation), c.degrees);
+        EXPECT_EQ(PieceMeshBuilder::RotationDegrees(c.rotation), c.degrees);
     }
 }
 
@@ -443,7 +445,7 @@ TEST(PieceMesh, ListsAreAllocatedOnceAtTheirFinalSize) {
     constexpr int cols = 4;
     constexpr int rows = 3;
     const std::vector<Bool4> flags = BoardFlags(cols, rows, 11);
-    for (CT type : {CT::NoConnector, CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle}) {
+    for (CT type : {CT::NoConnector, CT::Rect, CT::Trapezoid, CT::Triangle, CT::Circle, CT::Puzzley}) {
         for (int c = 0; c < cols; ++c) {
             for (int r = 0; r < rows; ++r) {
                 PieceMeshBuilder b; // built in place: a copy would hide spare room
@@ -456,4 +458,30 @@ TEST(PieceMesh, ListsAreAllocatedOnceAtTheirFinalSize) {
             }
         }
     }
+}
+
+TEST(PieceMesh, DovetailTabWidensTowardsItsEnd) {
+    // Bottom tab of an inner Puzzley piece: 0.3 of the cell wide at the edge, 0.5 at its end.
+    const PieceMeshBuilder b = Built(Piece(CT::Puzzley, 1, 1, 3, 3, {false, true, false, false}));
+    std::vector<float> atEnd, atEdgeOfTab;
+    std::size_t tabStart = 0;
+    for (std::size_t t = 0; t < b.vertices.size(); ++t) {
+        const Vector3 v = b.vertices[t];
+        if (std::fabs(v.y + 0.2f * kCell) < kEps) {
+            atEnd.push_back(v.x / kCell);
+            tabStart = t - t % 4; // every primitive of this shape is a four-vertex quad
+        }
+    }
+    ASSERT_EQ(atEnd.size(), 2u);
+    EXPECT_NEAR(std::min(atEnd[0], atEnd[1]), 0.25f, kEps);
+    EXPECT_NEAR(std::max(atEnd[0], atEnd[1]), 0.75f, kEps);
+    // The tab quad's other two corners sit on the edge, closer together.
+    for (std::size_t i = tabStart; i < tabStart + 4; ++i) {
+        if (std::fabs(b.vertices[i].y) < kEps) {
+            atEdgeOfTab.push_back(b.vertices[i].x / kCell);
+        }
+    }
+    ASSERT_EQ(atEdgeOfTab.size(), 2u);
+    EXPECT_NEAR(std::min(atEdgeOfTab[0], atEdgeOfTab[1]), 0.35f, kEps);
+    EXPECT_NEAR(std::max(atEdgeOfTab[0], atEdgeOfTab[1]), 0.65f, kEps);
 }
