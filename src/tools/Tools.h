@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class Camera;
 class GameObject;
 class Transform;
 
@@ -43,6 +45,17 @@ public:
     static int FindAmount(const std::vector<T>& list, const std::function<bool(const T&)>& match) {
         return static_cast<int>(std::count_if(list.begin(), list.end(), match));
     }
+
+    /// The world rectangle an orthographic camera shows, from its position and size.
+    static ::Rect GetViewRect(const Camera& cam);
+    /// The same for another position and orthographic size, with the camera's aspect.
+    static ::Rect GetViewRect(const Camera& cam, Vector3 camPos, float camSize);
+    /// Half the visible width.
+    static float GetOrthographicSizeHorizontal(const Camera& cam);
+    static float GetOrthographicSizeHorizontal(const Camera& cam, float orthographicSize);
+    /// Moves the camera (x and y only) so that what it shows stays inside view; on an axis where it
+    /// shows more than the view, its left (bottom) edge sits on the view's left (bottom) edge.
+    static void ClampView(Camera& cam, const ::Rect& view);
 
     static std::string EmptyStringIfNull(const char* str) {
         return str != nullptr ? std::string(str) : std::string();

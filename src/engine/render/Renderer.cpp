@@ -1,0 +1,195 @@
+// The frame's camera loop, manual camera renders and command lists, shared by every backend.
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RendererComponent.h"
+
+#include <type_traits>
+
+namespace {
+Renderer* g_current = nullptr;
+constexpr float kOverlayDepthRange = 100000.0f;
+} // namespace
+
+Renderer::~Renderer() {
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Renderer* Renderer::current() {
+    return g_current;
+}
+void Renderer::SetCurrent(Renderer* renderer) {
+    g_current = renderer;
+}
+
+void Renderer::ExecuteCommandBuffer(const CommandBuffer& commands) {
+    if (g_current == nullptr) {
+        Log::Warning("Command list " + commands.name() + " skipped: no renderer");
+        return;
+    }
+    g_current->Execute(commands);
+}
+
+RectInt Renderer::TargetSize(const RenderTexture* target) const {
+    if (target != nullptr) {
+        return {0, 0, target->width(), target->height()};
+    }
+    return {0, 0, framebufferWidth_, framebufferHeight_};
+}
+
+void Renderer::RenderFrame(int framebufferWidth, int framebufferHeight) {
+    framebufferWidth_ = framebufferWidth > 0 ? framebufferWidth : 1;
+    framebufferHeight_ = framebufferHeight > 0 ? framebufferHeight : 1;
+    BeginFrame();
+    // Parts of the screen no camera covers (letterbox bars) are black rather than left over.
+    BindTarget(nullptr, TargetSize(nullptr));
+    ClearTarget(true, true, Color::black());
+    for (const Camera* camera : Camera::allCameras()) {
+        RenderCamera(*camera);
+    }
+    drawList_.CollectOverlay();
+    if (!drawList_.items().empty()) {
+        BindTarget(nullptr, TargetSize(nullptr));
+        const Matrix4x4 pixels =
+            Matrix4x4::Ortho(0.0f, static_cast<float>(framebufferWidth_), 0.0f,
+                             static_cast<float>(framebufferHeight_), -kOverlayDepthRange, kOverlayDepthRange);
+        DrawItems(drawList_.items(), pixels, nullptr);
+    }
+    EndFrame();
+    lastFrameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
+}
+
+void Renderer::RenderCamera(const Camera& camera) {
+    const RenderTexture* target = camera.targetTexture().get();
+    const RectInt size = TargetSize(target);
+    const RectInt viewport = camera.PixelRectIn(size.width, size.height);
+    if (viewport.width <= 0 || viewport.height <= 0) {
+        return;
+    }
+    if (!camera.renderImageHook()) {
+        RenderCameraInto(camera, target, viewport);
+        return;
+    }
+    auto picture = RenderTexture::GetTemporary(viewport.width, viewport.height);
+    RenderCameraInto(camera, picture.get(), {0, 0, viewport.width, viewport.height});
+    CommandBuffer post("Post " + camera.gameObject().name());
+    camera.renderImageHook()(picture, camera.targetTexture(), post);
+    screenBlitViewport_ = viewport;
+    Execute(post);
+    screenBlitViewport_.reset();
+    RenderTexture::ReleaseTemporary(picture);
+}
+
+void Renderer::RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport) {
+    BindTarget(target, viewport);
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        ClearTarget(true, true, camera.backgroundColor());
+    } else if (camera.clearFlags() == CameraClearFlags::Depth) {
+        ClearTarget(false, true, camera.backgroundColor());
+    }
+    drawList_.Collect(camera);
+    DrawItems(drawList_.items(), camera.viewProjection(), &camera);
+}
+
+void Renderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4x4& viewProjection,
+                         const Camera* camera) {
+    geometry_.Clear();
+    batches_.clear();
+    Batcher::Build(items, geometry_, batches_);
+    if (batches_.empty()) {
+        return;
+    }
+    DrawBatches(geometry_, batches_, viewProjection, camera);
+    drawCalls_ += static_cast<int>(batches_.size());
+}
+
+void Renderer::Execute(const CommandBuffer& commands) {
+    const RenderTexture* target = nullptr;
+    RectInt viewport = screenBlitViewport_.value_or(TargetSize(nullptr));
+    Rect view{0.0f, 0.0f, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+    bool bound = false;
+    std::vector<DrawItem> pending;
+    const auto bind = [&] {
+        if (!bound) {
+            BindTarget(target, viewport);
+            bound = true;
+        }
+    };
+    const auto flush = [&] {
+        if (pending.empty()) {
+            return;
+        }
+        bind();
+        DrawItems(pending,
+                  Matrix4x4::Ortho(view.xMin(), view.xMax(), view.yMin(), view.yMax(), -kOverlayDepthRange,
+                                   kOverlayDepthRange),
+                  nullptr);
+        pending.clear();
+    };
+    for (const CommandBuffer::Command& command : commands.commands()) {
+        if (!std::holds_alternative<CommandBuffer::DrawMesh>(command)) {
+            flush();
+        }
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, CommandBuffer::SetTarget>) {
+                    target = c.target.get();
+                    viewport = target != nullptr ? TargetSize(target)
+                                                 : screenBlitViewport_.value_or(TargetSize(nullptr));
+                    view = c.hasView ? c.view
+                                     : Rect{0.0f, 0.0f, static_cast<float>(viewport.width),
+                                            static_cast<float>(viewport.height)};
+                    bound = false;
+                    bind();
+                } else if constexpr (std::is_same_v<T, CommandBuffer::ClearTarget>) {
+                    bind();
+                    if (c.color || c.depth) {
+                        ClearTarget(c.color, c.depth, c.value);
+                    }
+                } else if constexpr (std::is_same_v<T, CommandBuffer::DrawMesh>) {
+                    if (c.mesh == nullptr) {
+                        return;
+                    }
+                    const Material* material =
+                        c.material != nullptr ? c.material.get() : RendererComponent::defaultMaterial().get();
+                    DrawItem& item = pending.emplace_back();
+                    item.mesh = c.mesh.get();
+                    item.material = material;
+                    item.block = c.block.isEmpty() ? nullptr : &c.block;
+                    const auto blockTexture = c.block.GetTexture("_MainTex");
+                    const auto materialTexture = material->GetTexture("_MainTex");
+                    item.texture = blockTexture != nullptr      ? blockTexture.get()
+                                   : materialTexture != nullptr ? materialTexture.get()
+                                                                : Texture::white().get();
+                    item.color =
+                        c.block.HasProperty("_Color") ? c.block.GetColor("_Color") : material->color();
+                    item.world = c.matrix;
+                } else if constexpr (std::is_same_v<T, CommandBuffer::Blit>) {
+                    if (c.source == nullptr) {
+                        return;
+                    }
+                    BlitTexture(*c.source, c.destination.get(), c.material.get());
+                    bound = false; // a blit binds its own destination
+                } else if constexpr (std::is_same_v<T, CommandBuffer::CopyRegion>) {
+                    if (c.source == nullptr || c.destination == nullptr) {
+                        return;
+                    }
+                    CopyTextureRegion(*c.source, c.sourceRect, *c.destination, c.destX, c.destY);
+                    bound = false;
+                }
+            },
+            command);
+    }
+    flush();
+}

@@ -1,0 +1,74 @@
+// The registry of shaders by name, with the built-in sprite shader.
+#include "engine/render/Shader.h"
+
+#include "engine/core/Log.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+constexpr const char* kSpriteVertex = R"(in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+// "_Color" is already multiplied into the vertex colour by the batcher.
+constexpr const char* kSpriteFragment = R"(precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+std::map<std::string, std::unique_ptr<Shader>, std::less<>>& Registry() {
+    static std::map<std::string, std::unique_ptr<Shader>, std::less<>> registry = [] {
+        std::map<std::string, std::unique_ptr<Shader>, std::less<>> r;
+        auto sprite = std::make_unique<Shader>();
+        sprite->name = "Sprites/Default";
+        sprite->vertexSource = kSpriteVertex;
+        sprite->fragmentSource = kSpriteFragment;
+        sprite->colorInVertices = true;
+        r.emplace(sprite->name, std::move(sprite));
+        return r;
+    }();
+    return registry;
+}
+} // namespace
+
+const Shader& Shader::Register(Shader shader) {
+    auto& registry = Registry();
+    auto found = registry.find(shader.name);
+    if (found == registry.end()) {
+        const std::string name = shader.name;
+        return *registry.emplace(name, std::make_unique<Shader>(std::move(shader))).first->second;
+    }
+    shader.revision = found->second->revision + 1;
+    *found->second = std::move(shader);
+    return *found->second;
+}
+
+const Shader* Shader::Find(std::string_view name) {
+    const auto& registry = Registry();
+    const auto found = registry.find(name);
+    if (found == registry.end()) {
+        Log::Warning("Shader not found: " + std::string(name));
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+const Shader& Shader::SpritesDefault() {
+    static const Shader* sprite = Registry().find("Sprites/Default")->second.get();
+    return *sprite;
+}

@@ -1,0 +1,32 @@
+// Shaders by name: GLSL ES 3.00 sources that backends compile; "Sprites/Default" is built in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// How a shader's fragments combine with what is already drawn.
+enum class BlendMode { Alpha, Premultiplied, Additive, Opaque };
+
+class Shader {
+public:
+    /// The GLSL ES 3.00 sources without the "#version" line (backends add it). Vertex inputs:
+    /// `in vec3 a_position; in vec2 a_uv; in vec4 a_color;`, uniform `mat4 u_viewProjection`.
+    /// Positions arrive in world space. Material properties are uniforms of the same name
+    /// ("_MainTex" sampler2D, "_Color" vec4, floats, vec4s); enabled keywords become #defines.
+    std::string name;
+    std::string vertexSource;
+    std::string fragmentSource;
+    BlendMode blend = BlendMode::Alpha;
+    int renderQueue = 3000;
+    /// The shader multiplies "_Color" into the vertex colour only, so renderers with different
+    /// colours can share one draw call (the batcher bakes the colour into the vertices).
+    bool colorInVertices = false;
+    /// Moves when Register replaces the shader, so backends recompile.
+    std::uint64_t revision = 0;
+
+    /// Adds or replaces a shader. Returns the stored one (stable for the run).
+    static const Shader& Register(Shader shader);
+    /// The shader of that name, or null (logged) when none is registered.
+    static const Shader* Find(std::string_view name);
+    static const Shader& SpritesDefault();
+};

@@ -1,0 +1,35 @@
+// The OpenGL ES 3 renderer (desktop GL 3.3 core where ES is missing); needs a current GL context.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+class GlRenderer : public Renderer {
+public:
+    /// Loads the GL functions through SDL from the context current on this thread. Check ok().
+    GlRenderer();
+    ~GlRenderer() override;
+
+    /// False when the functions could not be loaded or the built-in shader did not compile (logged).
+    bool ok() const;
+    /// "OpenGL ES 3.x ..." or "3.3 ..." as the driver reports it.
+    const char* versionString() const;
+
+    std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) override;
+
+protected:
+    void BindTarget(const RenderTexture* target, RectInt viewport) override;
+    void ClearTarget(bool color, bool depth, Color value) override;
+    void DrawBatches(const BatchGeometry& geometry, const std::vector<Batch>& batches,
+                     const Matrix4x4& viewProjection, const Camera* camera) override;
+    void BlitTexture(const Texture& source, const RenderTexture* destination,
+                     const Material* material) override;
+    void CopyTextureRegion(const Texture& source, RectInt sourceRect, const RenderTexture& destination,
+                           int destX, int destY) override;
+    void BeginFrame() override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
