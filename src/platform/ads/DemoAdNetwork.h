@@ -17,6 +17,8 @@ public:
         if (DemoAdPresenter* presenter = inventory.presenter()) {
             presenter->HideFullscreen();
             presenter->SetBanner(false, {});
+            inventory.SetPresenter(nullptr);
+            presenter->OnDetached();
         }
     }
     DemoAdNetwork(const DemoAdNetwork&) = delete;

@@ -15,4 +15,6 @@ public:
     virtual void HideFullscreen() = 0;
     /// Shows or hides the banner; onClick runs when the player taps it.
     virtual void SetBanner(bool visible, std::function<void()> onClick) = 0;
+    /// The network this presenter served is gone; it must not be called back.
+    virtual void OnDetached() {}
 };
