@@ -11,6 +11,8 @@ class DemoAdPresenter {
 public:
     virtual ~DemoAdPresenter() = default;
     virtual void ShowFullscreen(std::shared_ptr<DemoFullscreenSession> session) = 0;
+    /// Whether a full-screen advert is on screen; a second one is refused until it closes.
+    virtual bool IsShowingFullscreen() const = 0;
     /// Takes the full-screen advert away (after it closed, or when it is destroyed).
     virtual void HideFullscreen() = 0;
     /// Shows or hides the banner; onClick runs when the player taps it.

@@ -25,6 +25,7 @@ public:
     void Attach(DemoAdNetwork& network);
 
     void ShowFullscreen(std::shared_ptr<DemoFullscreenSession> session) override;
+    bool IsShowingFullscreen() const override { return session_ != nullptr; }
     void HideFullscreen() override;
     void SetBanner(bool visible, std::function<void()> onClick) override;
     void OnDetached() override { inventory_ = nullptr; }

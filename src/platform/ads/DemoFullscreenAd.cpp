@@ -7,7 +7,8 @@ DemoFullscreenAd::DemoFullscreenAd(DemoAdInventory& inventory, DemoAdKind kind, 
     : inventory_(inventory), kind_(kind), responseId_(std::move(responseId)) {}
 
 bool DemoFullscreenAd::CanShowAd() const {
-    return !shown_ && !destroyed_ && inventory_.presenter() != nullptr;
+    const DemoAdPresenter* presenter = inventory_.presenter();
+    return !shown_ && !destroyed_ && presenter != nullptr && !presenter->IsShowingFullscreen();
 }
 
 void DemoFullscreenAd::Show() {

@@ -8,6 +8,7 @@ namespace {
 const AdError kNoFill{1, "Demo network: no advert this time"};
 const AdError kNothingLoaded{2, "Demo network: no advert loaded"};
 const AdError kNoScreen{3, "Demo network: nowhere to show the advert"};
+const AdError kScreenBusy{6, "Demo network: another advert is on screen"};
 const AdError kNotStarted{4, "Demo network: not started"};
 } // namespace
 
@@ -89,10 +90,11 @@ void DemoMediationAdSdk::ShowInterstitial() {
 
 void DemoMediationAdSdk::Show(Slot& slot, bool rewarded) {
     DemoAdPresenter* presenter = inventory_.presenter();
-    if (slot.state != Slot::Ready || presenter == nullptr) {
+    if (slot.state != Slot::Ready || presenter == nullptr || presenter->IsShowingFullscreen()) {
         const AdError& error = !initialized_               ? kNotStarted
                                : slot.state != Slot::Ready ? kNothingLoaded
-                                                           : kNoScreen;
+                               : presenter == nullptr      ? kNoScreen
+                                                           : kScreenBusy;
         inventory_.After(0.0f, [this, rewarded, error] {
             FireAdEvent(rewarded ? events.rewardedVideoOnAdShowFailed : events.interstitialOnAdShowFailed,
                         error);

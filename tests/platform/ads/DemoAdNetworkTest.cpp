@@ -16,6 +16,7 @@ namespace {
 class RecordingPresenter : public DemoAdPresenter {
 public:
     void ShowFullscreen(std::shared_ptr<DemoFullscreenSession> s) override { session = std::move(s); }
+    bool IsShowingFullscreen() const override { return session != nullptr; }
     void HideFullscreen() override { session.reset(); }
     void SetBanner(bool visible, std::function<void()> onClick) override {
         bannerVisible = visible;
@@ -69,6 +70,7 @@ protected:
         e.interstitialOnAdReady = [this] { log.push_back("interstitialReady"); };
         e.interstitialOnAdOpened = [this] { log.push_back("interstitialOpened"); };
         e.interstitialOnAdClosed = [this] { log.push_back("interstitialClosed"); };
+        e.interstitialOnAdShowFailed = [this](const AdError&) { log.push_back("interstitialShowFailed"); };
         e.bannerOnAdLoaded = [this] { log.push_back("bannerLoaded"); };
         e.bannerOnAdClicked = [this] { log.push_back("bannerClicked"); };
     }
@@ -190,6 +192,33 @@ TEST_F(DemoAdNetworkTest, ShowWithoutAnAdvertOrAScreenFailsOnTheNextFrame) {
     Run(0.25f);
     EXPECT_EQ(log, std::vector<std::string>{"rewardedShowFailed"});
     EXPECT_TRUE(net.mediation.IsRewardedVideoAvailable()); // still there for a screen to show it
+}
+
+TEST_F(DemoAdNetworkTest, SecondFullscreenAdvertIsRefusedWhileOneIsOnScreen) {
+    DemoAdNetwork net(Settings(1.0f));
+    net.SetPresenter(&presenter);
+    Record(net.mediation);
+    net.mediation.Init("key", {});
+    net.mediation.LoadRewardedVideo();
+    net.mediation.LoadInterstitial();
+    std::shared_ptr<FullscreenAd> appOpen;
+    net.fullscreen.Load(
+        FullscreenAdKind::AppOpen, "unit", {},
+        [&](std::shared_ptr<FullscreenAd> ad, std::optional<AdError>) { appOpen = std::move(ad); });
+    Run(3.0f);
+    ASSERT_TRUE(appOpen);
+    log.clear();
+
+    net.mediation.ShowRewardedVideo();
+    const auto first = presenter.session;
+    EXPECT_FALSE(appOpen->CanShowAd());
+    net.mediation.ShowInterstitial();
+    Run(0.25f);
+    EXPECT_EQ(presenter.session, first);
+    EXPECT_EQ(log, (std::vector<std::string>{"rewardedOpened", "interstitialShowFailed"}));
+    EXPECT_TRUE(net.mediation.IsInterstitialReady()); // kept for later
+    first->Close();
+    EXPECT_TRUE(appOpen->CanShowAd());
 }
 
 TEST_F(DemoAdNetworkTest, BannerAppearsOnceLoadedAndFollowsHideAndDisplay) {
