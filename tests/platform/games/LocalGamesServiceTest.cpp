@@ -156,3 +156,21 @@ TEST_F(LocalGamesServiceTest, AchievementsUnlockAndCountToTheirTarget) {
     load();
     EXPECT_TRUE(states[1].completed);
 }
+
+TEST_F(LocalGamesServiceTest, AchievementsScreenListsEachWithItsState) {
+    auto service = Device();
+    SignIn(*service);
+    service->ReportProgress("first", 100.0, [](bool) {});
+    Settle();
+    std::string shownTitle;
+    std::vector<std::string> shownLines;
+    service->SetScreenOpener([&](const std::string& title, const std::vector<std::string>& lines) {
+        shownTitle = title;
+        shownLines = lines;
+    });
+    service->ShowAchievementsUI();
+    EXPECT_EQ(shownTitle, "Achievements");
+    EXPECT_EQ(shownLines, (std::vector<std::string>{"[x] First puzzle", "[ ] Ten puzzles"}));
+    service->ShowLeaderboardUI();
+    EXPECT_EQ(shownTitle, "Leaderboards");
+}
