@@ -64,6 +64,8 @@ void GameManager::Awake() {
     }
     Log::Info("Persistent data path: " + Paths::PersistentDataPath().string());
     Load();
+    // The first launch starts the second network inside Init; later launches at the engine's start step.
+    startSecondNetworkAtStart_ = saveData.profile.firstTimeUserExperience.firstAppOpen;
     adsManager->SetOptOutPersonal(saveData.optedOutAnalytics);
     Application::SetTargetFrameRate(60);
     lowMemoryListener_ = Application::AddLowMemoryListener([this] { OnLowMemory(); });
@@ -74,7 +76,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (!isDuplicate_ && saveData.profile.firstTimeUserExperience.firstAppOpen) {
+    if (!isDuplicate_ && startSecondNetworkAtStart_) {
         adsManager->InitStart();
     }
 }
@@ -342,7 +344,10 @@ float GameManager::ChangeQuality() {
 }
 
 std::string GameManager::GetLocaleName(const Locale& locale) {
-    return !locale.nativeName.empty() ? locale.nativeName : locale.code;
+    if (!locale.nativeName.empty()) {
+        return locale.nativeName;
+    }
+    return !locale.englishName.empty() ? locale.englishName : locale.code;
 }
 
 void GameManager::LoadRewardAdLater(float seconds) {

@@ -221,4 +221,5 @@ private:
     int lowMemoryListener_ = 0;
     bool achievementsLoaded_ = false;
     bool isReviewRunning_ = false;
+    bool startSecondNetworkAtStart_ = false;
 };

@@ -70,13 +70,17 @@ void GameManager::AnalyticsOptOut() {
     if (IsOptedOut()) {
         return;
     }
-    try {
-        services_.analytics.SetSubmissionEnabled(false);
-        services_.attribution.Shutdown(false);
-        adsManager->OptOutPersonal();
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Failed to opt out from Analytics. ") + error.what());
-    }
+    // Each service is told on its own, so one failing does not keep the others sending.
+    const auto tell = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Failed to opt out from Analytics. ") + error.what());
+        }
+    };
+    tell([this] { services_.analytics.SetSubmissionEnabled(false); });
+    tell([this] { services_.attribution.Shutdown(false); });
+    tell([this] { adsManager->OptOutPersonal(); });
     saveData.optedOutAnalytics = true;
     Save();
 }

@@ -126,8 +126,16 @@ void GameManager::RemoveItem(const std::string& itemType) {
 }
 
 void GameManager::CleanItemsAndSaves(bool isSaveNeeded) {
+    if (puzzleImagesData == nullptr) {
+        // Without a catalogue every picture would look missing; removing them would lose the player's data.
+        Log::Error("No catalogue to check the owned pictures against; nothing removed");
+        if (isSaveNeeded) {
+            Save();
+        }
+        return;
+    }
     const auto missing = [this](const std::string& imageName) {
-        return puzzleImagesData == nullptr || puzzleImagesData->GetSprite(imageName) == nullptr;
+        return puzzleImagesData->GetSprite(imageName) == nullptr;
     };
     auto& items = saveData.profile.itemsOwned;
     const auto before = items.size();

@@ -111,7 +111,7 @@ void GameManager::SendDirectStartEvents(bool movedUnfinishedPuzzle) {
     AnalyticsService& analytics = services_.analytics;
     if (movedUnfinishedPuzzle) {
         analytics.SendDesignEvent("StartPuzzle:InMiddleOfPuzzle");
-        analytics.SendProgressionEvent(ProgressionStatus::Fail, "Puzzle");
+        analytics.SendProgressionEvent(ProgressionStatus::Fail, "Puzzle", "StartPuzzle:InMiddleOfPuzzle");
     }
     analytics.SendProgressionEvent(ProgressionStatus::Start, "Puzzle");
     analytics.SendDesignEvent("StartPuzzle:connectorType:" +

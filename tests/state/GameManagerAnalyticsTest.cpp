@@ -18,8 +18,11 @@ protected:
 };
 } // namespace
 
-TEST_F(GameManagerAnalytics, NormalBuildStartsEverythingAndSilencesTheLog) {
+TEST_F(GameManagerAnalytics, NormalBuildStartsEverythingInOrderAndSilencesTheLog) {
+    AttributionComponentComesUp();
     Launch().GiveConsent(30);
+    EXPECT_EQ(journal, (Journal{"gaming services", "analytics", "sign-in", "mediation", "attribution",
+                                "second network"}));
     EXPECT_EQ(analytics.initializeCalls, 1);
     EXPECT_EQ(gamingServices.starts.at(0).environmentName, "");
     EXPECT_EQ(games.authentications, std::vector<bool>{true});

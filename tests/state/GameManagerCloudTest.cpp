@@ -35,8 +35,12 @@ protected:
 
 TEST_F(GameManagerCloud, NewDeviceTakesTheCloudSaveButKeepsItsAge) {
     CloudHolds(12, DateTime::FromParts(2026, 12, 22));
+    games.deferred = true;
     GameManager& gm = Launch();
     gm.GiveConsent(10);
+    EXPECT_TRUE(Sent("Spec:aspectRatio:169"))
+        << "the first launch reports the device before the cloud answers";
+    games.RunQueued();
     EXPECT_EQ(gm.saveData.profile.playerStats.DaysPlayed, 12);
     EXPECT_EQ(gm.saveData.playerAge, 18);
     EXPECT_TRUE(Sent("AppState:cloudLoad"));
@@ -149,7 +153,11 @@ TEST_F(GameManagerCloud, ReviewRoutineErrorsLeaveItForLaterSuccessRunsOnce) {
     gm.OpenReviewAppMenu();
     EXPECT_FALSE(gm.saveData.reviewShown);
     review.launchResult = ReviewErrorCode::NoError;
+    review.deferred = true;
     gm.OpenReviewAppMenu();
+    gm.OpenReviewAppMenu();
+    EXPECT_EQ(review.requests, 3) << "a second call while the routine waits starts nothing";
+    review.RunQueued();
     gm.OpenReviewAppMenu();
     EXPECT_TRUE(gm.saveData.reviewShown);
     EXPECT_EQ(CountSent("ReviewRequestShown"), 1);

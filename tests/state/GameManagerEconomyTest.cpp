@@ -1,5 +1,8 @@
 // Coins, owned items and the daily gifts.
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "menu/SpriteListData.h"
 #include "support/GameManagerFixture.h"
 
 #include <filesystem>
@@ -103,8 +106,14 @@ TEST_F(GameManagerEconomy, GiftIndicesOutsideTheThreeAreRefused) {
     EXPECT_EQ(manager->GetOpenedGiftsAmount(), 0);
 }
 
-TEST_F(GameManagerEconomy, CleaningRefundsMissingImagesAndSavesOnlyWhenNeeded) {
-    // Without a catalogue nothing is found, so every bought image and listed puzzle is missing.
+TEST_F(GameManagerEconomy, CleaningRefundsMissingImagesDropsTheirPuzzlesAndSavesOnlyWhenNeeded) {
+    SpriteListData catalogue;
+    auto kitten = Sprite::Create(Texture::white());
+    kitten->SetName("kitten");
+    catalogue.spriteList = {kitten};
+    catalogue.Init();
+    manager->puzzleImagesData = &catalogue;
+
     std::filesystem::remove(dataDir / "save.bin");
     manager->CleanItemsAndSaves(false);
     EXPECT_FALSE(std::filesystem::exists(dataDir / "save.bin")) << "nothing to clean, no save asked";
@@ -112,12 +121,35 @@ TEST_F(GameManagerEconomy, CleaningRefundsMissingImagesAndSavesOnlyWhenNeeded) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "save.bin"));
 
     std::filesystem::remove(dataDir / "save.bin");
+    manager->AddItem(GameItem("kitten", GameItemCategory::PuzzleImage, true));
     manager->AddItem(GameItem("gone_1", GameItemCategory::PuzzleImage, true));
     manager->AddItem(GameItem("gone_2", GameItemCategory::PuzzleImage, true));
     manager->AddItem(GameItem("finishEffect_shiny", GameItemCategory::PuzzleFinishEffect, true));
+    PuzzleSave kept;
+    kept.puzzleSettings.puzzleImageName = "kitten";
+    PuzzleSave lost;
+    lost.puzzleSettings.puzzleImageName = "gone_1";
+    manager->saveData.prevPuzzleSaves = {kept, lost};
     const int coins = manager->GetCoins();
     manager->CleanItemsAndSaves(false);
     EXPECT_EQ(manager->GetCoins(), coins + 100);
-    EXPECT_EQ(manager->GetOwnedItems().size(), 1u);
+    EXPECT_TRUE(manager->IsOwned("kitten"));
+    EXPECT_TRUE(manager->IsOwned("finishEffect_shiny"));
+    EXPECT_FALSE(manager->IsOwned("gone_1"));
+    ASSERT_EQ(manager->saveData.prevPuzzleSaves.size(), 1u);
+    EXPECT_EQ(manager->saveData.prevPuzzleSaves[0].puzzleSettings.puzzleImageName, "kitten");
     EXPECT_TRUE(std::filesystem::exists(dataDir / "save.bin"));
+}
+
+TEST_F(GameManagerEconomy, WithoutACatalogueNothingIsRemoved) {
+    manager->puzzleImagesData = nullptr;
+    manager->AddItem(GameItem("kitten", GameItemCategory::PuzzleImage, true));
+    PuzzleSave listed;
+    listed.puzzleSettings.puzzleImageName = "kitten";
+    manager->saveData.prevPuzzleSaves = {listed};
+    const int coins = manager->GetCoins();
+    manager->CleanItemsAndSaves(false);
+    EXPECT_TRUE(manager->IsOwned("kitten"));
+    EXPECT_EQ(manager->saveData.prevPuzzleSaves.size(), 1u);
+    EXPECT_EQ(manager->GetCoins(), coins);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "menu/SpriteListData.h"
 #include "menu/SpriteTagsData.h"
+#include "platform/localization/Locale.h"
 #include "state/SaveFile.h"
 #include "support/GameManagerFixture.h"
 
@@ -20,6 +21,9 @@ TEST_F(GameManagerLifecycle, FirstLaunchWaitsForConsentThenStartsServicesInOrder
     gm.GiveConsent(9);
     EXPECT_EQ(gm.saveData.playerAge, 18);
     EXPECT_TRUE(gm.saveData.isGivenConsent);
+    EXPECT_EQ(journal, (Journal{"gaming services", "second network"}))
+        << "a test build skips analytics, sign-in, attribution and (all its adverts off) the mediation "
+           "network";
     ASSERT_EQ(gamingServices.starts.size(), 1u);
     EXPECT_EQ(gamingServices.starts[0].environmentName, "dev") << "a test build uses the dev environment";
     EXPECT_EQ(analytics.initializeCalls, 0) << "a test build never starts analytics";
@@ -44,17 +48,26 @@ TEST_F(GameManagerLifecycle, DeviceFactsAreSentOnceOnTheFirstLaunch) {
     device.processorCount = 8;
     device.systemLanguage = "German";
     Screen::SetSize(1080, 1920);
+    device.maxTextureSize = 8192;
+    device.graphicsDeviceType = "OpenGLES3";
+    localization.SelectLocale(1);
     Launch().GiveConsent(30);
+    EXPECT_TRUE(Sent("Spec:maxTextureSize:8192"));
+    EXPECT_TRUE(Sent("Spec:graphicsDeviceType:OpenGLES3"));
     EXPECT_TRUE(Sent("Spec:systemMemorySize:4224"));
     EXPECT_TRUE(Sent("Spec:processorFrequency:1000"));
     EXPECT_TRUE(Sent("Spec:processorCount:8"));
     EXPECT_TRUE(Sent("Spec:systemLanguage:German"));
     EXPECT_TRUE(Sent("Spec:resolution:1920x1080"));
     EXPECT_TRUE(Sent("Spec:aspectRatio:169"));
-    EXPECT_TRUE(Sent("Spec:locale:English"));
+    EXPECT_TRUE(Sent("Spec:locale:German"));
 
     Relaunch();
+    journal.clear();
     EXPECT_TRUE(manager->saveData.isGivenConsent) << "consent survives the restart";
+    Frames();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "second network"), 1)
+        << "a later launch starts the second network once, at the start step";
     EXPECT_FALSE(Sent("Spec:processorCount:8"));
 }
 
@@ -224,4 +237,60 @@ TEST_F(GameManagerLifecycle, BundleCompletionAddsPicturesOrReportsTheFailure) {
 
     manager->AllBundleSpritesLoaded(BundleLoad{BundleLoadStatus::Unknown, {}, "?"});
     EXPECT_TRUE(Sent("AppState:FailedLoadingBundleUnknown"));
+}
+
+TEST_F(GameManagerLifecycle, ReturnToAPuzzleShowsAnAppOpenAdvertOnlyWhenItMay) {
+    struct Case {
+        bool openAppDisabled;
+        bool inFullscreenAd;
+        bool puzzlePaused;
+        const char* suspended;
+        const char* returned;
+    };
+    const Case cases[] = {
+        {true, false, false, "AppState:Suspended:Puzzle:Playing", "Ad:NoShowAppOpenAd:Disabled"},
+        {false, true, false, "AppState:Suspended:FullscreenAd", "Ad:NoShowAppOpenAd:InFullscreenAd"},
+        {false, false, true, "AppState:Suspended:Puzzle:Paused", "Ad:TryShowAppOpenAd:Puzzle"},
+    };
+    GameManager& gm = Launch();
+    gm.GiveConsent(30);
+    EnterPuzzleScene(false);
+    for (const Case& c : cases) {
+        analytics.events.clear();
+        gm.adsManager->isOpenAppAdsDisabled = c.openAppDisabled;
+        gm.adsManager->isInFullscreenAd = c.inFullscreenAd;
+        puzzle.paused = c.puzzlePaused;
+        Application::RaisePause(true);
+        Application::RaisePause(false);
+        EXPECT_EQ(analytics.Names(),
+                  (std::vector<std::string>{c.suspended, "AppState:SuspendedReturnPuzzle", c.returned}))
+            << c.returned;
+    }
+}
+
+TEST_F(GameManagerLifecycle, DelayedAdvertLoadsWaitForGameTime) {
+    GameManager& gm = Launch();
+    gm.GiveConsent(30);
+    const int before = mediation.rewardedLoads;
+    gm.LoadRewardAdLater(1.0f);
+    Frames(55);
+    EXPECT_EQ(mediation.rewardedLoads, before);
+    Frames(10);
+    EXPECT_EQ(mediation.rewardedLoads, before + 1) << "loads even though rewarded adverts are off";
+}
+
+TEST_F(GameManagerLifecycle, StartingAPuzzleClearsAStaleFullscreenFlag) {
+    GameManager& gm = Launch();
+    gm.GiveConsent(30);
+    gm.adsManager->isInFullscreenAd = true;
+    gm.puzzleSettings.puzzleSize = {4, 4};
+    gm.StartGame();
+    EXPECT_TRUE(Sent("Ad:BadIsInFullscreenAd:MainMenuToPuzzle"));
+    EXPECT_FALSE(gm.adsManager->isInFullscreenAd);
+}
+
+TEST(GameManagerLocaleName, NativeNameFirstThenEnglishThenCode) {
+    EXPECT_EQ(GameManager::GetLocaleName(Locale{"de", "German", "Deutsch"}), "Deutsch");
+    EXPECT_EQ(GameManager::GetLocaleName(Locale{"xx", "Klingon", ""}), "Klingon");
+    EXPECT_EQ(GameManager::GetLocaleName(Locale{"yy", "", ""}), "yy");
 }

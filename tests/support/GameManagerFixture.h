@@ -68,6 +68,58 @@ public:
     int cloudSwitchUpdates = 0;
 };
 
+/// One record of the services' start calls across all fakes, to check their order.
+using Journal = std::vector<std::string>;
+
+struct JournalGamingServices : FakeGamingServicesCore {
+    explicit JournalGamingServices(Journal& j) : journal(j) {}
+    void InitializeAsync(const GamingServicesOptions& options, Completion done) override {
+        journal.push_back("gaming services");
+        FakeGamingServicesCore::InitializeAsync(options, std::move(done));
+    }
+    Journal& journal;
+};
+struct JournalAnalytics : FakeAnalyticsService {
+    explicit JournalAnalytics(Journal& j) : journal(j) {}
+    void Initialize() override {
+        journal.push_back("analytics");
+        FakeAnalyticsService::Initialize();
+    }
+    Journal& journal;
+};
+struct JournalGames : FakeGamesService {
+    explicit JournalGames(Journal& j) : journal(j) {}
+    void Authenticate(bool silent, SignInCallback done) override {
+        journal.push_back("sign-in");
+        FakeGamesService::Authenticate(silent, std::move(done));
+    }
+    Journal& journal;
+};
+struct JournalMediation : FakeMediationAdSdk {
+    explicit JournalMediation(Journal& j) : journal(j) {}
+    void Init(const std::string& appKey, const std::vector<std::string>& adUnits) override {
+        journal.push_back("mediation");
+        FakeMediationAdSdk::Init(appKey, adUnits);
+    }
+    Journal& journal;
+};
+struct JournalSecondNetwork : FakeFullscreenAdSdk {
+    explicit JournalSecondNetwork(Journal& j) : journal(j) {}
+    void Initialize(InitCompletion completion) override {
+        journal.push_back("second network");
+        FakeFullscreenAdSdk::Initialize(std::move(completion));
+    }
+    Journal& journal;
+};
+struct JournalAttribution : FakeAttributionTracker {
+    explicit JournalAttribution(Journal& j) : journal(j) {}
+    void Start(const std::string& appId) override {
+        journal.push_back("attribution");
+        FakeAttributionTracker::Start(appId);
+    }
+    Journal& journal;
+};
+
 class GameManagerFixture : public ::testing::Test {
 protected:
     struct NullBackend : Backend {
@@ -162,17 +214,18 @@ protected:
     }
 
     TempDir dataDir;
-    FakeAnalyticsService analytics;
-    FakeAttributionTracker attribution;
-    FakeGamingServicesCore gamingServices;
-    FakeGamesService games;
+    Journal journal;
+    JournalAnalytics analytics{journal};
+    JournalAttribution attribution{journal};
+    JournalGamingServices gamingServices{journal};
+    JournalGames games{journal};
     FakeReviewService review;
     FakeLocalization localization;
     FakeAssetDelivery assetDelivery;
-    FakeMediationAdSdk mediation;
+    JournalMediation mediation{journal};
     FakeAdQualitySdk adQuality;
     FakeAdSourceDataProcessing adSource;
-    FakeFullscreenAdSdk fullscreen;
+    JournalSecondNetwork fullscreen{journal};
     AdSdks adSdks{mediation, adQuality, adSource, fullscreen};
     GameServices services{analytics, attribution,  gamingServices, games,
                           review,    localization, assetDelivery,  adSdks};

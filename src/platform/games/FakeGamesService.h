@@ -18,20 +18,30 @@ public:
     void Activate() override { ++activations; }
     void Authenticate(bool silent, SignInCallback done) override {
         authentications.push_back(silent);
-        done(signInStatus);
+        Answer([this, done = std::move(done)] { done(signInStatus); });
     }
     void OpenSavedGame(const std::string& name, OpenCallback done) override {
         opened.push_back(name);
         SavedGame game;
         game.name = name;
         game.isOpen = openStatus == SavedGameRequestStatus::Success;
-        done(openStatus, game);
+        Answer([this, done = std::move(done), game] { done(openStatus, game); });
     }
-    void ReadSavedGame(const SavedGame&, ReadCallback done) override { done(readStatus, cloudData); }
+    void ReadSavedGame(const SavedGame&, ReadCallback done) override {
+        Answer([this, done = std::move(done)] { done(readStatus, cloudData); });
+    }
     void CommitSavedGame(const SavedGame& game, const Bytes& data, double playedTimeSeconds,
                          const std::string& description, CommitCallback done) override {
         commits.push_back({data, playedTimeSeconds, description});
-        done(commitStatus, game);
+        Answer([this, done = std::move(done), game] { done(commitStatus, game); });
+    }
+    /// Delivers the answers held back while `deferred` is set, including those they cause.
+    void RunQueued() {
+        while (!queued.empty()) {
+            auto next = std::move(queued.front());
+            queued.erase(queued.begin());
+            next();
+        }
     }
     void LoadAchievements(AchievementsCallback done) override {
         ++achievementLoads;
@@ -52,12 +62,23 @@ public:
     void ShowAchievementsUI() override { ++achievementScreens; }
     void ShowLeaderboardUI() override { ++leaderboardScreens; }
 
+    void Answer(std::function<void()> answer) {
+        if (deferred) {
+            queued.push_back(std::move(answer));
+        } else {
+            answer();
+        }
+    }
+
     struct Commit {
         Bytes data;
         double playedTimeSeconds;
         std::string description;
     };
 
+    /// Answers wait for RunQueued(), as a remote service's would come on later frames.
+    bool deferred = false;
+    std::vector<std::function<void()>> queued;
     SignInStatus signInStatus = SignInStatus::Success;
     SavedGameRequestStatus openStatus = SavedGameRequestStatus::Success;
     SavedGameRequestStatus readStatus = SavedGameRequestStatus::Success;

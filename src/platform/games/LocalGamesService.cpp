@@ -161,11 +161,12 @@ void LocalGamesService::CommitSavedGame(const SavedGame& game, const Bytes& data
     // Another device wrote since this handle was opened: keep the version with the longest played time.
     const bool conflict = stored.exists && stored.version != game.version;
     if (conflict && stored.playedTimeSeconds > playedTimeSeconds) {
+        // The write lost the conflict: say so, so the game does not count it as its backup.
         Log::Info("Games service: kept the cloud version with the longer played time");
         result.version = stored.version;
         result.playedTimeSeconds = stored.playedTimeSeconds;
         result.description = stored.description;
-        Later([done = std::move(done), result] { done(SavedGameRequestStatus::Success, result); });
+        Later([done = std::move(done), result] { done(SavedGameRequestStatus::InternalError, result); });
         return;
     }
     StoredGame next{true, stored.version + 1, playedTimeSeconds, description};

@@ -56,11 +56,11 @@ protected:
         Settle();
         return text;
     }
-    void Commit(LocalGamesService& service, const SavedGame& game, const std::string& text, double played) {
-        service.CommitSavedGame(game, ToBytes(text), played, "Saved game at now",
-                                [](SavedGameRequestStatus s, const SavedGame&) {
-                                    EXPECT_EQ(s, SavedGameRequestStatus::Success);
-                                });
+    void Commit(LocalGamesService& service, const SavedGame& game, const std::string& text, double played,
+                SavedGameRequestStatus expected = SavedGameRequestStatus::Success) {
+        service.CommitSavedGame(
+            game, ToBytes(text), played, "Saved game at now",
+            [expected](SavedGameRequestStatus s, const SavedGame&) { EXPECT_EQ(s, expected); });
         Settle();
     }
 
@@ -89,7 +89,7 @@ TEST_F(LocalGamesServiceTest, ConflictKeepsTheVersionWithTheLongestPlayedTime) {
     const SavedGame openedByA = Open(*a);
     const SavedGame openedByB = Open(*b);
     Commit(*b, openedByB, "from b", 500.0);
-    Commit(*a, openedByA, "from a, shorter", 200.0);
+    Commit(*a, openedByA, "from a, shorter", 200.0, SavedGameRequestStatus::InternalError);
     EXPECT_EQ(Read(*a), "from b");
 
     const SavedGame again = Open(*a);
