@@ -82,7 +82,8 @@ bool SameMaterialUniforms(const Material& a, const Material& b, bool colorInVert
 bool CanMerge(const DrawItem& previous, const DrawItem& next) {
     const Shader& shader = previous.material->shader();
     if (&shader != &next.material->shader() || previous.texture != next.texture ||
-        previous.material->blend() != next.material->blend()) {
+        previous.material->blend() != next.material->blend() || previous.hasClip != next.hasClip ||
+        (previous.hasClip && !(previous.clip == next.clip))) {
         return false;
     }
     if (!shader.colorInVertices && !(previous.color == next.color)) {
@@ -123,6 +124,8 @@ void Batcher::Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
             batch.blend = item.material->blend();
             batch.material = item.material;
             batch.block = item.block;
+            batch.hasClip = item.hasClip;
+            batch.clip = item.clip;
             batch.firstIndex = static_cast<std::uint32_t>(geometry.indices.size());
             batch.firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
         }

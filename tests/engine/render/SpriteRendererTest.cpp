@@ -1,8 +1,8 @@
 // Sprite renderers: the quad a sprite becomes (pivot, pixels per unit, flips) and which texture it draws.
-#include "RenderScene.h"
-
-#include "engine/render/DrawItem.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include "RenderScene.h"
+#include "engine/render/DrawItem.h"
 
 using SpriteRendererTest = RenderScene;
 
@@ -35,7 +35,8 @@ TEST_F(SpriteRendererTest, TextureAndColourComeFromBlockThenSpriteThenMaterial) 
     auto spriteTexture = std::make_shared<Texture>(4, 4);
     auto blockTexture = std::make_shared<Texture>(4, 4);
     auto materialTexture = std::make_shared<Texture>(4, 4);
-    auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>(Sprite::Create(spriteTexture));
+    auto* renderer =
+        GameObject::Create("Sprite")->AddComponent<SpriteRenderer>(Sprite::Create(spriteTexture));
     renderer->SetColor({1.0f, 0.5f, 1.0f, 1.0f});
     renderer->material().SetMainTexture(materialTexture);
     renderer->material().SetColor({0.0f, 1.0f, 0.0f, 1.0f});

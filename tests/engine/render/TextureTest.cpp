@@ -1,7 +1,8 @@
 // Textures and materials: pixel layout, size checks, versions, unknown shaders and keywords.
+#include "engine/render/Texture.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
