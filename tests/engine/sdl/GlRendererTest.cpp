@@ -206,3 +206,28 @@ TEST_F(GlRendererTest, OverlayItemsDrawInScreenPixelsInsideTheirClipRectangle) {
     ExpectColour(At(pixels, kSize, kSize, 30, 60), {255, 255, 255}, "inside the clip, top");
     ExpectColour(At(pixels, kSize, kSize, 34, 30), {0, 0, 0}, "outside the clip");
 }
+
+TEST_F(GlRendererTest, TheSameShaderSourcesBuildAndDrawOnDesktopGl) {
+    static std::string desktopError;
+    static GlOffscreenContext* desktop =
+        GlOffscreenContext::Create(kSize, kSize, desktopError, true).release();
+    if (desktop == nullptr) {
+        Log::Info("Desktop GL check skipped: " + desktopError);
+        GTEST_SKIP() << desktopError;
+    }
+    renderer_.reset();
+    Renderer::SetCurrent(nullptr);
+    desktop->MakeCurrent();
+    {
+        GlRenderer renderer;
+        ASSERT_TRUE(renderer.ok());
+        EXPECT_EQ(std::string(renderer.versionString()).find("OpenGL ES"), std::string::npos);
+        MakeCamera("Camera", {0.0f, 0.0f, -10.0f}, 1.0f);
+        GameObject::Create("Picture")->AddComponent<SpriteRenderer>(Sprite::Create(FourColours(), 2.0f));
+        renderer.RenderFrame(kSize, kSize);
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels(nullptr);
+        ExpectColour(At(pixels, kSize, kSize, 44, 20), {0, 255, 0}, "lower right on desktop GL");
+        SceneManager::Reset();
+    }
+    Context()->MakeCurrent();
+}
