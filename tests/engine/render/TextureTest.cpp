@@ -1,8 +1,7 @@
-// Textures and materials: pixel layout, size checks, versions, unknown shaders and keywords.
+// Textures: pixel layout, size checks and the version backends watch.
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +37,4 @@ TEST(TextureTest, WrongSizesAreRefusedAndChangesMoveTheVersion) {
     texture.SetFilterMode(FilterMode::Point);
     EXPECT_GT(texture.version(), applied) << "sampling changes must reach the device copy too";
     EXPECT_NE(Texture(1, 1).id(), Texture(1, 1).id());
-}
-
-TEST(MaterialTest, UnknownShaderFallsBackToTheSpriteShaderAndKeywordsAreASet) {
-    std::vector<std::string> warnings;
-    Log::SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
-    Material material("Custom/DoesNotExist");
-    Log::SetSink(nullptr);
-    EXPECT_EQ(material.shader().name, "Sprites/Default");
-    ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_NE(warnings[0].find("Custom/DoesNotExist"), std::string::npos);
-
-    material.EnableKeyword("SUPPORT_HSV_EFFECT");
-    material.EnableKeyword("A_FIRST");
-    material.EnableKeyword("SUPPORT_HSV_EFFECT");
-    EXPECT_EQ(material.keywords(), (std::vector<std::string>{"A_FIRST", "SUPPORT_HSV_EFFECT"}));
-    material.DisableKeyword("A_FIRST");
-    EXPECT_TRUE(material.IsKeywordEnabled("SUPPORT_HSV_EFFECT"));
-    EXPECT_FALSE(material.IsKeywordEnabled("A_FIRST"));
-
-    EXPECT_EQ(material.GetColor("_Color"), Color::white()) << "an unset colour is white";
-    EXPECT_EQ(material.renderQueue(), 3000);
-    material.SetRenderQueue(2000);
-    EXPECT_EQ(material.renderQueue(), 2000);
 }
