@@ -142,6 +142,17 @@ TEST_F(HeadlessRendererTest, CommandListsRunInOrderAndMergeConsecutiveMeshes) {
     EXPECT_FALSE(renderer.copies()[1].blit);
     EXPECT_EQ(renderer.copies()[1].destX, 6);
 
+    // Copies reaching past either texture are cut to the part inside both; one wholly outside is dropped.
+    CommandBuffer edges("Edges");
+    edges.CopyTexture(picture, {-2, 1, 6, 6}, l0, 17, -1);
+    edges.CopyTexture(picture, {0, 0, 4, 4}, l0, 20, 0);
+    renderer.ClearRecords();
+    Renderer::ExecuteCommandBuffer(edges);
+    ASSERT_EQ(renderer.copies().size(), 1U);
+    EXPECT_EQ(renderer.copies()[0].sourceRect, (RectInt{0, 2, 1, 2})); // only column 19 of 20 is left
+    EXPECT_EQ(renderer.copies()[0].destX, 19);
+    EXPECT_EQ(renderer.copies()[0].destY, 0);
+
     RenderTexture::ReleaseTemporary(l0);
     RenderTexture::ReleaseTemporary(small);
     EXPECT_EQ(RenderTexture::GetTemporary(20, 10), l0) << "released temporaries are reused";
