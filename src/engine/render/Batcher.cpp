@@ -143,15 +143,13 @@ void Batcher::Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
             const Vector3& p = mesh->vertices[i];
             const Vector2 uv = hasUv ? mesh->uv[i] : Vector2{};
             const Color c = hasColors ? mesh->colors[i] * tint : tint;
-            out[i] = {m.a * p.x + m.c * p.y + m.tx,
-                      m.b * p.x + m.d * p.y + m.ty,
-                      m.sz * p.z + m.tz,
-                      uv.x,
-                      uv.y,
-                      c.r,
-                      c.g,
-                      c.b,
-                      c.a};
+            BatchVertex& vertex = out[i];
+            vertex.x = m.a * p.x + m.c * p.y + m.tx;
+            vertex.y = m.b * p.x + m.d * p.y + m.ty;
+            vertex.z = m.sz * p.z + m.tz;
+            vertex.u = uv.x;
+            vertex.v = uv.y;
+            vertex.SetColor(c);
         }
         const std::size_t indexCount = mesh->triangles.size() / 3 * 3;
         const std::size_t firstIndex = geometry.indices.size();

@@ -118,12 +118,13 @@ TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInIts
 
     const std::vector<Batch> batches = Build(items);
     ASSERT_EQ(batches.size(), 1U);
-    const BatchVertex& first = geometry.vertices[0];
-    EXPECT_EQ((Color{first.r, first.g, first.b, first.a}), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
-    const BatchVertex& shaded = geometry.vertices[2]; // mesh colour times block colour
-    EXPECT_EQ((Color{shaded.r, shaded.g, shaded.b, shaded.a}), (Color{0.5f, 0.0f, 0.0f, 1.0f}));
-    const BatchVertex& second = geometry.vertices[4];
-    EXPECT_EQ((Color{second.r, second.g, second.b, second.a}), (Color{0.0f, 0.0f, 1.0f, 0.25f}));
+    const auto bytes = [&](std::size_t i) {
+        const BatchVertex& v = geometry.vertices[i];
+        return std::vector<int>{v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]};
+    };
+    EXPECT_EQ(bytes(0), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(bytes(2), (std::vector<int>{128, 0, 0, 255})) << "mesh colour times block colour";
+    EXPECT_EQ(bytes(4), (std::vector<int>{0, 0, 255, 64})) << "block alpha times the renderer's own";
     // Vertices are in world space, and indices point at each item's own vertices.
     EXPECT_FLOAT_EQ(geometry.vertices[6].x, 6.0f);
     EXPECT_FLOAT_EQ(geometry.vertices[6].z, 2.0f);
@@ -142,7 +143,7 @@ TEST_F(BatcherTest, ShadersThatReadColourAsAUniformDoNotMergeDifferentColours) {
     const std::vector<Batch> batches = Build(items);
     EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{2, 1}));
     // Only the renderer's own tint goes into the vertices; "_Color" stays a uniform.
-    EXPECT_FLOAT_EQ(geometry.vertices[8].r, 0.5f);
+    EXPECT_EQ(geometry.vertices[8].rgba[0], 128);
 }
 
 TEST_F(BatcherTest, BrokenAndEmptyMeshesAreSkippedWithoutBreakingTheRun) {
