@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -32,6 +33,9 @@ RectInt ClipCopy(const Texture& source, RectInt block, const Texture& destinatio
     return block;
 }
 } // namespace
+
+// Until the first frame says otherwise, the framebuffer is the screen's size.
+Renderer::Renderer() : framebufferWidth_(Screen::width()), framebufferHeight_(Screen::height()) {}
 
 Renderer::~Renderer() {
     if (g_current == this) {
