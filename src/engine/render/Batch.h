@@ -1,7 +1,6 @@
 // Consecutive draw items merged into one draw call over a shared, pre-transformed vertex buffer.
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/render/RectInt.h"
 #include "engine/render/Shader.h"
 
@@ -12,23 +11,11 @@ class Material;
 class MaterialPropertyBlock;
 class Texture;
 
-/// A vertex in world space with its texture coordinate and final colour (tints baked in, 8 bits a
-/// channel: a quarter of the bytes of float colours, which is what moving a big board costs).
+/// A vertex in world space with its texture coordinate and final colour (tints baked in).
 struct BatchVertex {
     float x, y, z;
     float u, v;
-    std::uint8_t rgba[4];
-
-    void SetColor(Color c) {
-        rgba[0] = ToByte(c.r);
-        rgba[1] = ToByte(c.g);
-        rgba[2] = ToByte(c.b);
-        rgba[3] = ToByte(c.a);
-    }
-    Color color() const { return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f}; }
-    static std::uint8_t ToByte(float v) {
-        return static_cast<std::uint8_t>((v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v) * 255.0f + 0.5f);
-    }
+    float r, g, b, a;
 };
 
 /// The vertices and indices of a frame's (or one camera's) batches.

@@ -149,7 +149,10 @@ void Batcher::Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
             vertex.z = m.sz * p.z + m.tz;
             vertex.u = uv.x;
             vertex.v = uv.y;
-            vertex.SetColor(c);
+            vertex.r = c.r;
+            vertex.g = c.g;
+            vertex.b = c.b;
+            vertex.a = c.a;
         }
         const std::size_t indexCount = mesh->triangles.size() / 3 * 3;
         const std::size_t firstIndex = geometry.indices.size();

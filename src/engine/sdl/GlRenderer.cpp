@@ -326,8 +326,8 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     gl.VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(offsetof(BatchVertex, u)));
     gl.EnableVertexAttribArray(kColorAttribute);
-    gl.VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                           reinterpret_cast<const void*>(offsetof(BatchVertex, rgba)));
+    gl.VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(BatchVertex, r)));
     state_->ok = state_->ProgramFor(Shader::SpritesDefault(), {}).id != 0;
     Log::Info(std::string("OpenGL renderer: ") + versionString());
 }
@@ -414,11 +414,10 @@ void GlRenderer::BlitTexture(const Texture& source, const RenderTexture* destina
     BindTarget(destination, viewport);
     // A quad over the whole target in clip space, drawn with the material's shader (or a plain copy).
     BatchGeometry quad;
-    constexpr std::uint8_t w = 255;
-    quad.vertices = {{-1, -1, 0, 0, 0, {w, w, w, w}},
-                     {-1, 1, 0, 0, 1, {w, w, w, w}},
-                     {1, 1, 0, 1, 1, {w, w, w, w}},
-                     {1, -1, 0, 1, 0, {w, w, w, w}}};
+    quad.vertices = {{-1, -1, 0, 0, 0, 1, 1, 1, 1},
+                     {-1, 1, 0, 0, 1, 1, 1, 1, 1},
+                     {1, 1, 0, 1, 1, 1, 1, 1, 1},
+                     {1, -1, 0, 1, 0, 1, 1, 1, 1}};
     quad.indices = {0, 1, 2, 0, 2, 3};
     Batch batch;
     batch.shader = material != nullptr ? &material->shader() : &Shader::SpritesDefault();

@@ -52,7 +52,7 @@ TEST_F(HeadlessRendererTest, AFrameRendersEachCameraByDepthIntoItsViewport) {
     EXPECT_EQ(renderer.draws()[1].viewport, (RectInt{0, 400, 400, 400}));
     EXPECT_EQ(renderer.draws()[1].batch.itemCount, 5U);
     EXPECT_EQ(renderer.draws()[1].batch.texture, texture.get());
-    EXPECT_EQ(renderer.draws()[1].vertices[16].rgba[3], 204); // the fifth piece: alpha 0.8
+    EXPECT_FLOAT_EQ(renderer.draws()[1].vertices[16].a, 0.8f); // the fifth piece
     EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
 
     // The whole screen is cleared black first; the bottom camera clears only depth.

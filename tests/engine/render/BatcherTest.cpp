@@ -118,13 +118,13 @@ TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInIts
 
     const std::vector<Batch> batches = Build(items);
     ASSERT_EQ(batches.size(), 1U);
-    const auto bytes = [&](std::size_t i) {
+    const auto colour = [&](std::size_t i) {
         const BatchVertex& v = geometry.vertices[i];
-        return std::vector<int>{v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]};
+        return Color{v.r, v.g, v.b, v.a};
     };
-    EXPECT_EQ(bytes(0), (std::vector<int>{255, 0, 0, 255}));
-    EXPECT_EQ(bytes(2), (std::vector<int>{128, 0, 0, 255})) << "mesh colour times block colour";
-    EXPECT_EQ(bytes(4), (std::vector<int>{0, 0, 255, 64})) << "block alpha times the renderer's own";
+    EXPECT_EQ(colour(0), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(colour(2), (Color{0.5f, 0.0f, 0.0f, 1.0f})) << "mesh colour times block colour";
+    EXPECT_EQ(colour(4), (Color{0.0f, 0.0f, 1.0f, 0.25f})) << "block alpha times the renderer's own";
     // Vertices are in world space, and indices point at each item's own vertices.
     EXPECT_FLOAT_EQ(geometry.vertices[6].x, 6.0f);
     EXPECT_FLOAT_EQ(geometry.vertices[6].z, 2.0f);
@@ -143,7 +143,7 @@ TEST_F(BatcherTest, ShadersThatReadColourAsAUniformDoNotMergeDifferentColours) {
     const std::vector<Batch> batches = Build(items);
     EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{2, 1}));
     // Only the renderer's own tint goes into the vertices; "_Color" stays a uniform.
-    EXPECT_EQ(geometry.vertices[8].rgba[0], 128);
+    EXPECT_FLOAT_EQ(geometry.vertices[8].r, 0.5f);
 }
 
 TEST_F(BatcherTest, BrokenAndEmptyMeshesAreSkippedWithoutBreakingTheRun) {
