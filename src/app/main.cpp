@@ -1,7 +1,17 @@
 // Entry point of the game.
-#include "engine/core/Log.h"
+#include "app/CommandLine.h"
 
-int main() {
-    Log::Info("Tessellune");
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const CommandLineResult parsed = CommandLine::Parse(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return CommandLine::kUsageError;
+    }
+    if (parsed.options.showHelp) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
     return 0;
 }

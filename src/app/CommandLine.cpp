@@ -1,0 +1,185 @@
+// Option parsing with one-line error messages. Values may follow as the next argument or after '='.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr long kMaxFrames = 100'000'000;
+constexpr int kMaxWindowSide = 16384;
+constexpr int kMinWindowSide = 64;
+
+std::optional<long> ParseWhole(const std::string& text, long min, long max) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsWritableFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+/// Why a file cannot be written there, or empty when it can.
+std::string WhyNotWritableFile(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        return "it is a folder";
+    }
+    if (fs::exists(file, ec)) {
+        return ::access(file.c_str(), W_OK) == 0 ? "" : "permission denied";
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        return "no such folder " + folder.string();
+    }
+    return IsWritableFolder(folder) ? "" : "permission denied";
+}
+
+/// Why the data folder cannot be used (it is created later), or empty when it can.
+std::string WhyNotUsableFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(folder, ec)) {
+        if (!fs::is_directory(folder, ec)) {
+            return "it is not a folder";
+        }
+        return IsWritableFolder(folder) ? "" : "permission denied";
+    }
+    // The nearest existing folder above must let us create the missing ones.
+    fs::path existing = fs::absolute(folder, ec).parent_path();
+    while (!existing.empty() && !fs::exists(existing, ec)) {
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(existing, ec)) {
+        return "cannot create it under " + existing.string();
+    }
+    return IsWritableFolder(existing) ? "" : "permission denied in " + existing.string();
+}
+
+struct Parser {
+    CommandLineResult result;
+    bool Fail(std::string message) {
+        if (result.error.empty()) {
+            result.error = "tessellune: " + std::move(message);
+        }
+        return false;
+    }
+
+    bool Frames(const std::string& value) {
+        auto n = ParseWhole(value, 1, kMaxFrames);
+        if (!n) {
+            return Fail("--frames expects a whole number from 1, got '" + value + "'");
+        }
+        result.options.frames = *n;
+        return true;
+    }
+    bool Window(const std::string& value) {
+        const auto x = value.find('x');
+        auto w = x == std::string::npos ? std::nullopt
+                                        : ParseWhole(value.substr(0, x), kMinWindowSide, kMaxWindowSide);
+        auto h = x == std::string::npos ? std::nullopt
+                                        : ParseWhole(value.substr(x + 1), kMinWindowSide, kMaxWindowSide);
+        if (!w || !h) {
+            return Fail("--window expects WIDTHxHEIGHT from " + std::to_string(kMinWindowSide) + " to " +
+                        std::to_string(kMaxWindowSide) + " pixels, got '" + value + "'");
+        }
+        result.options.windowWidth = static_cast<int>(*w);
+        result.options.windowHeight = static_cast<int>(*h);
+        return true;
+    }
+    bool Screenshot(const std::string& value) {
+        if (value.empty()) {
+            return Fail("--screenshot needs a file name");
+        }
+        if (std::string why = WhyNotWritableFile(value); !why.empty()) {
+            return Fail("cannot write the screenshot to " + value + ": " + why);
+        }
+        result.options.screenshot = fs::path(value);
+        return true;
+    }
+    bool DataDir(const std::string& value) {
+        if (value.empty()) {
+            return Fail("--data-dir needs a folder");
+        }
+        if (std::string why = WhyNotUsableFolder(value); !why.empty()) {
+            return Fail("cannot use the data folder " + value + ": " + why);
+        }
+        result.options.dataDir = fs::path(value);
+        return true;
+    }
+};
+} // namespace
+
+CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return Parse(args);
+}
+
+CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
+    Parser parser;
+    using Handler = bool (Parser::*)(const std::string&);
+    const std::map<std::string, Handler> withValue = {
+        {"--data-dir", &Parser::DataDir},
+        {"--screenshot", &Parser::Screenshot},
+        {"--frames", &Parser::Frames},
+        {"--window", &Parser::Window},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (auto it = withValue.find(name); it != withValue.end()) {
+            std::string value;
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                value = args[++i];
+            } else {
+                parser.Fail(name + " needs a value");
+                break;
+            }
+            if (!std::invoke(it->second, parser, value)) {
+                break;
+            }
+        } else if ((name == "--headless" || name == "--help" || name == "-h") && inlineValue) {
+            parser.Fail(name + " takes no value");
+            break;
+        } else if (name == "--headless") {
+            parser.result.options.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            parser.result.options.showHelp = true;
+        } else if (name.rfind("-", 0) == 0) {
+            parser.Fail("unknown option '" + args[i] + "' (see --help)");
+            break;
+        } else {
+            parser.Fail("unexpected argument '" + name + "' (see --help)");
+            break;
+        }
+    }
+    return parser.result;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: tessellune [options]\n"
+           "  --data-dir DIR     keep the save and the player's pictures in DIR\n"
+           "  --screenshot FILE  write the last frame to FILE as PNG\n"
+           "  --frames N         quit after N frames\n"
+           "  --window WxH       window size in pixels (default 540x960)\n"
+           "  --headless         run without a window\n"
+           "  --help             show this text\n";
+}

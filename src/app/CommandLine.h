@@ -1,0 +1,38 @@
+// The game's command-line options and their parser, kept apart from main() so tests can call it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
+    /// Frames to run before quitting; 0 runs until the player closes the window.
+    long frames = 0;
+    bool headless = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool showHelp = false;
+};
+
+struct CommandLineResult {
+    GameOptions options;
+    /// One line for standard error when the command line is wrong; empty when it is fine.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+class CommandLine {
+public:
+    /// Exit status for a wrong command line.
+    static constexpr int kUsageError = 2;
+
+    /// Parses the arguments after the program name. Paths are checked: the screenshot's folder and
+    /// the data folder (or the nearest folder above it that exists) must be writable.
+    static CommandLineResult Parse(const std::vector<std::string>& args);
+    static CommandLineResult Parse(int argc, const char* const* argv);
+    /// The text of --help.
+    static std::string Usage();
+};

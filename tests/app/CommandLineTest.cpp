@@ -1,0 +1,126 @@
+// Command-line parsing: accepted forms, and wrong command lines refused with one line and status 2.
+#include "app/CommandLine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cmdline-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "locked");
+        std::ofstream(dir_ / "file.txt") << "x";
+        fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    void TearDown() override {
+        fs::permissions(dir_ / "locked", fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    std::string In(const char* name) const { return (dir_ / name).string(); }
+    /// Whether the test runs as root, for whom permission bits do not stop writes.
+    static bool IsRoot() { return ::geteuid() == 0; }
+    fs::path dir_;
+};
+
+/// Runs the built game with a shell-quoted argument string; returns exit status and standard error.
+std::pair<int, std::string> RunGame(const std::string& args, const fs::path& errFile) {
+    const std::string command =
+        std::string("'") + TESSELLUNE_GAME_PATH + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errFile);
+    std::stringstream err;
+    err << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err.str()};
+}
+} // namespace
+
+TEST_F(CommandLineTest, AcceptsEveryOptionInBothForms) {
+    const CommandLineResult r =
+        CommandLine::Parse({"--data-dir", In("new/deeper"), "--screenshot=" + In("shot.png"), "--frames", "5",
+                            "--window=768x1024", "--headless"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.dataDir, fs::path(In("new/deeper")));
+    EXPECT_EQ(r.options.screenshot, fs::path(In("shot.png")));
+    EXPECT_EQ(r.options.frames, 5);
+    EXPECT_EQ(r.options.windowWidth, 768);
+    EXPECT_EQ(r.options.windowHeight, 1024);
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_FALSE(fs::exists(In("new"))) << "parsing creates nothing";
+
+    const CommandLineResult defaults = CommandLine::Parse(std::vector<std::string>{});
+    ASSERT_TRUE(defaults.ok());
+    EXPECT_FALSE(defaults.options.dataDir);
+    EXPECT_FALSE(defaults.options.screenshot);
+    EXPECT_EQ(defaults.options.frames, 0);
+    EXPECT_EQ(defaults.options.windowWidth, 540);
+    EXPECT_EQ(defaults.options.windowHeight, 960);
+    EXPECT_FALSE(defaults.options.headless);
+}
+
+TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected; // part of the message
+        bool needsPermissions = false;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--screenshot", "--frames", "3"}, "--screenshot needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--frames", "five"}, "--frames expects a whole number"},
+        {{"--frames", "5x"}, "got '5x'"},
+        {{"--frames", "0"}, "got '0'"},
+        {{"--frames", "-3"}, "got '-3'"},
+        {{"--frames", "99999999999999999999"}, "--frames expects"},
+        {{"--window", "540"}, "--window expects WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "got '10x10'"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--screenshot", In("missing/shot.png")}, "no such folder"},
+        {{"--screenshot", In("")}, "it is a folder"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--data-dir", In("file.txt")}, "it is not a folder"},
+        {{"--data-dir", In("file.txt/sub")}, "cannot create it under"},
+        {{"--screenshot", In("locked/shot.png")}, "permission denied", true},
+        {{"--data-dir", In("locked/sub")}, "permission denied", true},
+        {{"--frames", "2", "--bogus", "--frames", "x"}, "unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        if (c.needsPermissions && IsRoot()) {
+            continue;
+        }
+        const CommandLineResult r = CommandLine::Parse(c.args);
+        std::string shown;
+        for (const auto& a : c.args) {
+            shown += a + " ";
+        }
+        EXPECT_FALSE(r.ok()) << shown;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << shown << "-> " << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << shown;
+        EXPECT_EQ(r.error.rfind("tessellune: ", 0), 0u) << r.error;
+    }
+}
+
+TEST_F(CommandLineTest, GameExitsWithStatusTwoAndOneLineOnStandardError) {
+    const fs::path err = dir_ / "stderr.txt";
+    for (const std::string& args :
+         std::vector<std::string>{"--frames abc", "--nope", "--screenshot '" + In("missing/x.png") + "'",
+                                  "--data-dir '" + In("file.txt") + "'", "--frames"}) {
+        const auto [status, text] = RunGame(args, err);
+        EXPECT_EQ(status, 2) << args;
+        ASSERT_FALSE(text.empty()) << args;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << args << ": " << text;
+    }
+    const auto [status, text] = RunGame("--help", err);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(text.empty()) << text;
+}

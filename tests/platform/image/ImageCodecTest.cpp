@@ -1,0 +1,162 @@
+// ImageCodec: PNG and JPEG round trips through memory and files, and failures reported, not thrown.
+#include "platform/image/ImageCodec.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+/// A picture with a different colour and alpha in every pixel, so swapped channels or rows show up.
+Image Gradient(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = image.pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 255 / std::max(1, w - 1));
+            p[1] = static_cast<std::uint8_t>(y * 255 / std::max(1, h - 1));
+            p[2] = static_cast<std::uint8_t>((x + y) % 256);
+            p[3] = static_cast<std::uint8_t>(255 - (x * 3 + y) % 200);
+        }
+    }
+    return image;
+}
+
+/// Smooth opaque picture: what JPEG is meant for.
+Image SmoothOpaque(int w, int h) {
+    Image image = Gradient(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.pixel(x, y)[2] =
+                static_cast<std::uint8_t>(128 + 100 * std::sin(x * 0.1) * std::cos(y * 0.1));
+            image.pixel(x, y)[3] = 255;
+        }
+    }
+    return image;
+}
+
+double MeanColourError(const Image& a, const Image& b) {
+    double sum = 0.0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                sum += std::abs(int{a.pixel(x, y)[c]} - int{b.pixel(x, y)[c]});
+            }
+        }
+    }
+    return sum / (a.width * a.height * 3.0);
+}
+
+class ImageCodecFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("imagecodec-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+} // namespace
+
+TEST(ImageCodec, PngRoundTripInMemoryIsExactWithAlpha) {
+    const Image original = Gradient(37, 23); // odd sizes catch stride mistakes
+    std::vector<std::uint8_t> png;
+    ASSERT_TRUE(ImageCodec::EncodePng(original, png));
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+
+    Image decoded;
+    ASSERT_TRUE(ImageCodec::Decode(png, decoded));
+    EXPECT_EQ(decoded.width, 37);
+    EXPECT_EQ(decoded.height, 23);
+    EXPECT_EQ(decoded.pixels, original.pixels);
+}
+
+TEST(ImageCodec, JpegQualityTradesSizeForFidelity) {
+    const Image original = SmoothOpaque(64, 48);
+    std::vector<std::uint8_t> best;
+    std::vector<std::uint8_t> worst;
+    ASSERT_TRUE(ImageCodec::EncodeJpeg(original, 95, best));
+    ASSERT_TRUE(ImageCodec::EncodeJpeg(original, 5, worst));
+    EXPECT_EQ(best[0], 0xFF);
+    EXPECT_EQ(best[1], 0xD8);
+    EXPECT_LT(worst.size(), best.size());
+
+    Image fromBest;
+    Image fromWorst;
+    ASSERT_TRUE(ImageCodec::Decode(best, fromBest));
+    ASSERT_TRUE(ImageCodec::Decode(worst, fromWorst));
+    ASSERT_EQ(fromBest.width, 64);
+    ASSERT_EQ(fromBest.height, 48);
+    EXPECT_LT(MeanColourError(original, fromBest), 3.0);
+    EXPECT_GT(MeanColourError(original, fromWorst), MeanColourError(original, fromBest));
+    EXPECT_EQ(fromBest.pixel(10, 10)[3], 255);
+}
+
+TEST_F(ImageCodecFiles, SaveAndLoadBothFormats) {
+    const Image original = SmoothOpaque(40, 30);
+    ASSERT_TRUE(ImageCodec::SavePng(original, dir_ / "a.png"));
+    ASSERT_TRUE(ImageCodec::SaveJpeg(original, dir_ / "a.jpg", 92));
+
+    Image png;
+    Image jpeg;
+    ASSERT_TRUE(ImageCodec::Load(dir_ / "a.png", png));
+    ASSERT_TRUE(ImageCodec::Load(dir_ / "a.jpg", jpeg));
+    EXPECT_EQ(png.pixels, original.pixels);
+    EXPECT_EQ(jpeg.width, 40);
+    EXPECT_EQ(jpeg.height, 30);
+    EXPECT_LT(MeanColourError(original, jpeg), 4.0);
+
+    // Saving again replaces the file rather than appending to it.
+    const Image small = Gradient(2, 2);
+    ASSERT_TRUE(ImageCodec::SavePng(small, dir_ / "a.png"));
+    ASSERT_TRUE(ImageCodec::Load(dir_ / "a.png", png));
+    EXPECT_EQ(png.width, 2);
+}
+
+TEST_F(ImageCodecFiles, FailuresComeBackAsMessages) {
+    std::vector<std::uint8_t> png;
+    ASSERT_TRUE(ImageCodec::EncodePng(Gradient(16, 16), png));
+    const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    Image mismatched(4, 4);
+    mismatched.pixels.pop_back();
+
+    struct Case {
+        const char* what;
+        ImageStatus status;
+    };
+    Image out;
+    std::vector<std::uint8_t> bytes;
+    const Case cases[] = {
+        {"no bytes", ImageCodec::Decode({}, out)},
+        {"not an image", ImageCodec::Decode(garbage, out)},
+        {"truncated PNG", ImageCodec::Decode(truncated, out)},
+        {"missing file", ImageCodec::Load(dir_ / "missing.png", out)},
+        {"folder instead of file", ImageCodec::Load(dir_, out)},
+        {"empty image to PNG", ImageCodec::EncodePng(Image{}, bytes)},
+        {"short pixel buffer to JPEG", ImageCodec::EncodeJpeg(mismatched, 80, bytes)},
+        {"PNG into a missing folder", ImageCodec::SavePng(Gradient(2, 2), dir_ / "no" / "such" / "a.png")},
+        {"JPEG onto a folder", ImageCodec::SaveJpeg(Gradient(2, 2), dir_)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.status.ok()) << c.what;
+        EXPECT_FALSE(c.status.error.empty()) << c.what;
+    }
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(Image, FlipRowsSwapsTopAndBottom) {
+    Image image = Gradient(3, 3);
+    const Image original = image;
+    image.FlipRows();
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(0, std::memcmp(image.pixel(0, y), original.pixel(0, 2 - y), original.rowBytes())) << y;
+    }
+}
