@@ -56,10 +56,13 @@ void BuildBoard(int pieces) {
     }
 }
 
+/// range(0) pieces; range(1) = 1 copies every batch's vertices into the records, as an upload to the
+/// device would, 0 measures the engine's own work (collect, cull, sort, batch) alone.
 void BM_RenderBoardFrame(benchmark::State& state) {
     const auto pieces = static_cast<int>(state.range(0));
     BuildBoard(pieces);
     HeadlessRenderer renderer;
+    renderer.SetRecordVertices(state.range(1) != 0);
     Renderer::SetCurrent(&renderer);
     for (auto _ : state) {
         renderer.ClearRecords();
@@ -76,4 +79,7 @@ void BM_RenderBoardFrame(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_RenderBoardFrame)->Arg(900)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderBoardFrame)
+    ->ArgNames({"pieces", "copy_vertices"})
+    ->ArgsProduct({{900, 10000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);

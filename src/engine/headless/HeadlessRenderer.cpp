@@ -6,6 +6,12 @@
 #include "engine/render/Texture.h"
 
 void HeadlessRenderer::ClearRecords() {
+    for (RecordedDraw& draw : draws_) {
+        draw.vertices.clear();
+        draw.indices.clear();
+        spareVertices_.push_back(std::move(draw.vertices));
+        spareIndices_.push_back(std::move(draw.indices));
+    }
     draws_.clear();
     clears_.clear();
     copies_.clear();
@@ -35,11 +41,17 @@ void HeadlessRenderer::DrawBatches(const BatchGeometry& geometry, const std::vec
         draw.shaderName = batch.shader->name;
         draw.viewProjection = viewProjection;
         if (recordVertices_) {
+            if (!spareVertices_.empty()) {
+                draw.vertices = std::move(spareVertices_.back());
+                spareVertices_.pop_back();
+                draw.indices = std::move(spareIndices_.back());
+                spareIndices_.pop_back();
+            }
             const auto first = geometry.vertices.begin() + batch.firstVertex;
             draw.vertices.assign(first, first + batch.vertexCount);
-            draw.indices.reserve(batch.indexCount);
+            draw.indices.resize(batch.indexCount);
             for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-                draw.indices.push_back(geometry.indices[batch.firstIndex + i] - batch.firstVertex);
+                draw.indices[i] = geometry.indices[batch.firstIndex + i] - batch.firstVertex;
             }
         }
     }

@@ -66,4 +66,7 @@ private:
     std::vector<RecordedClear> clears_;
     std::vector<RecordedCopy> copies_;
     std::map<const RenderTexture*, Color> lastClear_;
+    // Vertex and index lists of cleared records, kept for reuse so a frame allocates nothing new.
+    std::vector<std::vector<BatchVertex>> spareVertices_;
+    std::vector<std::vector<std::uint32_t>> spareIndices_;
 };

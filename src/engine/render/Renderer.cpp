@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -11,12 +12,30 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RendererComponent.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
 Renderer* g_current = nullptr;
 constexpr float kOverlayDepthRange = 100000.0f;
+
+/// The part of a copy that lies inside both textures; moves the destination corner with it.
+RectInt ClipCopy(const Texture& source, RectInt block, const Texture& destination, int& destX, int& destY) {
+    const auto clipAxis = [](int& start, int& length, int& dest, int sourceSize, int destSize) {
+        const int skip = std::max({0, -start, -dest});
+        start += skip;
+        dest += skip;
+        length -= skip;
+        length = std::min({length, sourceSize - start, destSize - dest});
+    };
+    clipAxis(block.x, block.width, destX, source.width(), destination.width());
+    clipAxis(block.y, block.height, destY, source.height(), destination.height());
+    return block;
+}
 } // namespace
+
+// Until the first frame says otherwise, the framebuffer is the screen's size.
+Renderer::Renderer() : framebufferWidth_(Screen::width()), framebufferHeight_(Screen::height()) {}
 
 Renderer::~Renderer() {
     if (g_current == this) {
@@ -185,8 +204,13 @@ void Renderer::Execute(const CommandBuffer& commands) {
                     if (c.source == nullptr || c.destination == nullptr) {
                         return;
                     }
-                    CopyTextureRegion(*c.source, c.sourceRect, *c.destination, c.destX, c.destY);
-                    bound = false;
+                    int destX = c.destX;
+                    int destY = c.destY;
+                    const RectInt block = ClipCopy(*c.source, c.sourceRect, *c.destination, destX, destY);
+                    if (block.width > 0 && block.height > 0) {
+                        CopyTextureRegion(*c.source, block, *c.destination, destX, destY);
+                        bound = false;
+                    }
                 }
             },
             command);

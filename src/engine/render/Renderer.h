@@ -35,6 +35,8 @@ public:
     void RenderFrame(int framebufferWidth, int framebufferHeight);
     /// Renders one camera now (Camera::Render).
     void RenderCamera(const Camera& camera);
+    /// Runs the commands in order. Until a SetRenderTarget they draw on the screen; a mesh is drawn
+    /// in the target's pixels unless the SetRenderTarget gave a view rectangle.
     void Execute(const CommandBuffer& commands);
     /// The whole target (null = the screen) as RGBA8, first row at the top.
     virtual std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) = 0;
@@ -45,7 +47,7 @@ public:
     int framebufferHeight() const { return framebufferHeight_; }
 
 protected:
-    Renderer() = default;
+    Renderer();
 
     /// Binds target (null = screen) and limits drawing to viewport (viewport and scissor).
     virtual void BindTarget(const RenderTexture* target, RectInt viewport) = 0;
@@ -58,6 +60,7 @@ protected:
     /// screenViewport() says which.
     virtual void BlitTexture(const Texture& source, const RenderTexture* destination,
                              const Material* material) = 0;
+    /// sourceRect and the destination block lie inside their textures (the caller cuts them).
     virtual void CopyTextureRegion(const Texture& source, RectInt sourceRect,
                                    const RenderTexture& destination, int destX, int destY) = 0;
     /// Hooks around a RenderFrame (make the context current, present is the backend's business).

@@ -2,9 +2,12 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace {
 constexpr const char* kSpriteVertex = R"(in vec3 a_position;
@@ -56,6 +59,29 @@ const Shader& Shader::Register(Shader shader) {
     shader.revision = found->second->revision + 1;
     *found->second = std::move(shader);
     return *found->second;
+}
+
+namespace {
+bool ReadSource(const std::filesystem::path& file, std::string& out) {
+    const std::filesystem::path path = file.is_relative() ? Paths::AssetsPath() / "shaders" / file : file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Cannot read shader source " + path.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+} // namespace
+
+const Shader* Shader::RegisterFromFiles(Shader shader, const std::filesystem::path& vertexFile,
+                                        const std::filesystem::path& fragmentFile) {
+    if (!ReadSource(vertexFile, shader.vertexSource) || !ReadSource(fragmentFile, shader.fragmentSource)) {
+        return nullptr;
+    }
+    return &Register(std::move(shader));
 }
 
 const Shader* Shader::Find(std::string_view name) {

@@ -1,6 +1,7 @@
 // Shaders by name: GLSL ES 3.00 sources that backends compile; "Sprites/Default" is built in.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
 
     /// Adds or replaces a shader. Returns the stored one (stable for the run).
     static const Shader& Register(Shader shader);
+    /// Registers shader with its sources read from two files; relative paths are taken from the
+    /// assets' "shaders" folder. Null (logged) when a file cannot be read.
+    static const Shader* RegisterFromFiles(Shader shader, const std::filesystem::path& vertexFile,
+                                           const std::filesystem::path& fragmentFile);
     /// The shader of that name, or null (logged) when none is registered.
     static const Shader* Find(std::string_view name);
     static const Shader& SpritesDefault();

@@ -31,14 +31,18 @@ void GlContext::PrepareWindowAttributes() {
     RequestEs();
 }
 
-SDL_GLContext GlContext::Create(SDL_Window* window) {
+SDL_GLContext GlContext::Create(SDL_Window* window, bool desktopOnly) {
     if (window == nullptr) {
         return nullptr;
     }
-    RequestEs();
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = nullptr;
+    std::string esError = "not tried";
+    if (!desktopOnly) {
+        RequestEs();
+        context = SDL_GL_CreateContext(window);
+        esError = context == nullptr ? SDL_GetError() : "";
+    }
     if (context == nullptr) {
-        const std::string esError = SDL_GetError();
         RequestDesktop();
         context = SDL_GL_CreateContext(window);
         if (context == nullptr) {

@@ -9,5 +9,6 @@ public:
     /// Sets the attributes a window should be created with (call before SDL_CreateWindow).
     static void PrepareWindowAttributes();
     /// A context for the window, made current; null (logged) when neither kind can be made.
-    static SDL_GLContext Create(SDL_Window* window);
+    /// desktopOnly skips GL ES (to check that shaders also build for desktop GL).
+    static SDL_GLContext Create(SDL_Window* window, bool desktopOnly = false);
 };

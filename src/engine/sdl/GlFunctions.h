@@ -6,17 +6,18 @@
 #define TESSELLUNE_GL_CORE_FUNCTIONS(X)                                                                      \
     X(GetString)                                                                                             \
     X(GetError)                                                                                              \
-    X(Enable) X(Disable) X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures)      \
-        X(BindTexture) X(TexParameteri) X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels)          \
-            X(DrawElements) X(Finish) X(ColorMask)
+    X(Enable)                                                                                                \
+    X(Disable) X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture) \
+        X(TexParameteri) X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels) X(DrawElements)         \
+            X(Finish) X(ColorMask)
 
 #define TESSELLUNE_GL_EXT_FUNCTIONS(X)                                                                       \
     X(BLENDFUNCSEPARATE, BlendFuncSeparate)                                                                  \
     X(ACTIVETEXTURE, ActiveTexture)                                                                          \
-    X(CREATESHADER, CreateShader) X(SHADERSOURCE, ShaderSource) X(COMPILESHADER, CompileShader) X(           \
-        GETSHADERIV, GetShaderiv) X(GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader)        \
-        X(CREATEPROGRAM, CreateProgram) X(ATTACHSHADER, AttachShader) X(                                     \
-            BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram)                              \
+    X(CREATESHADER, CreateShader)                                                                            \
+    X(SHADERSOURCE, ShaderSource) X(COMPILESHADER, CompileShader) X(GETSHADERIV, GetShaderiv) X(             \
+        GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader) X(CREATEPROGRAM, CreateProgram)    \
+        X(ATTACHSHADER, AttachShader) X(BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram)  \
             X(GETPROGRAMIV, GetProgramiv) X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(                         \
                 DELETEPROGRAM, DeleteProgram) X(USEPROGRAM, UseProgram)                                      \
                 X(GETUNIFORMLOCATION, GetUniformLocation) X(GETACTIVEUNIFORM, GetActiveUniform) X(           \

@@ -6,7 +6,8 @@
 #include <SDL.h>
 #include <cstdlib>
 
-std::unique_ptr<GlOffscreenContext> GlOffscreenContext::Create(int width, int height, std::string& error) {
+std::unique_ptr<GlOffscreenContext> GlOffscreenContext::Create(int width, int height, std::string& error,
+                                                               bool desktopOnly) {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
@@ -24,7 +25,7 @@ std::unique_ptr<GlOffscreenContext> GlOffscreenContext::Create(int width, int he
         return nullptr;
     }
     result->window_ = window;
-    result->context_ = GlContext::Create(window);
+    result->context_ = GlContext::Create(window, desktopOnly);
     if (result->context_ == nullptr) {
         error = "no GL context can be made";
         return nullptr; // the destructor closes the window
@@ -40,4 +41,8 @@ GlOffscreenContext::~GlOffscreenContext() {
         SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+}
+
+void GlOffscreenContext::MakeCurrent() const {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), context_);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlFunctions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -273,10 +274,24 @@ struct GlRenderer::State {
                        geometry.indices.data(), GL_STREAM_DRAW);
     }
 
+    /// The viewport, cut down to the batch's clip rectangle when it has one.
+    void SetScissor(const Batch& batch) {
+        RectInt r = boundViewport;
+        if (batch.hasClip) {
+            const int x0 = std::max(r.x, batch.clip.x);
+            const int y0 = std::max(r.y, batch.clip.y);
+            const int x1 = std::min(r.xMax(), batch.clip.xMax());
+            const int y1 = std::min(r.yMax(), batch.clip.yMax());
+            r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+        gl->Scissor(r.x, r.y, r.width, r.height);
+    }
+
     void Draw(const BatchGeometry& geometry, const std::vector<Batch>& batches,
               const Matrix4x4& viewProjection) {
         Upload(geometry);
         for (const Batch& batch : batches) {
+            SetScissor(batch);
             const std::vector<std::string> none;
             const GlProgram& program =
                 ProgramFor(*batch.shader, batch.material != nullptr ? batch.material->keywords() : none);

@@ -4,9 +4,8 @@
 
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
-
 #include "engine/render/RenderScene.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 class HeadlessRendererTest : public RenderScene {
@@ -53,7 +52,7 @@ TEST_F(HeadlessRendererTest, AFrameRendersEachCameraByDepthIntoItsViewport) {
     EXPECT_EQ(renderer.draws()[1].viewport, (RectInt{0, 400, 400, 400}));
     EXPECT_EQ(renderer.draws()[1].batch.itemCount, 5U);
     EXPECT_EQ(renderer.draws()[1].batch.texture, texture.get());
-    EXPECT_FLOAT_EQ(renderer.draws()[1].vertices[16].a, 0.8f);
+    EXPECT_FLOAT_EQ(renderer.draws()[1].vertices[16].a, 0.8f); // the fifth piece
     EXPECT_EQ(renderer.drawCallsLastFrame(), 2);
 
     // The whole screen is cleared black first; the bottom camera clears only depth.
@@ -143,6 +142,17 @@ TEST_F(HeadlessRendererTest, CommandListsRunInOrderAndMergeConsecutiveMeshes) {
     EXPECT_FALSE(renderer.copies()[1].blit);
     EXPECT_EQ(renderer.copies()[1].destX, 6);
 
+    // Copies reaching past either texture are cut to the part inside both; one wholly outside is dropped.
+    CommandBuffer edges("Edges");
+    edges.CopyTexture(picture, {-2, 1, 6, 6}, l0, 17, -1);
+    edges.CopyTexture(picture, {0, 0, 4, 4}, l0, 20, 0);
+    renderer.ClearRecords();
+    Renderer::ExecuteCommandBuffer(edges);
+    ASSERT_EQ(renderer.copies().size(), 1U);
+    EXPECT_EQ(renderer.copies()[0].sourceRect, (RectInt{0, 2, 1, 2})); // only column 19 of 20 is left
+    EXPECT_EQ(renderer.copies()[0].destX, 19);
+    EXPECT_EQ(renderer.copies()[0].destY, 0);
+
     RenderTexture::ReleaseTemporary(l0);
     RenderTexture::ReleaseTemporary(small);
     EXPECT_EQ(RenderTexture::GetTemporary(20, 10), l0) << "released temporaries are reused";
@@ -153,7 +163,8 @@ TEST_F(HeadlessRendererTest, RenderImageHookGetsThePictureAndItsCopiesLandInTheC
     camera->SetRect({0.0f, 0.5f, 1.0f, 0.5f});
     const RenderTexture* seen = nullptr;
     camera->SetRenderImageHook([&](const std::shared_ptr<RenderTexture>& source,
-                                   const std::shared_ptr<RenderTexture>& destination, CommandBuffer& commands) {
+                                   const std::shared_ptr<RenderTexture>& destination,
+                                   CommandBuffer& commands) {
         seen = source.get();
         EXPECT_EQ(destination, nullptr);
         EXPECT_EQ(source->width(), 400);

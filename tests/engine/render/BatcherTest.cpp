@@ -79,9 +79,17 @@ TEST_F(BatcherTest, MergesRunsAndBreaksOnTextureShaderBlendAndUniformChanges) {
     items.push_back(Item(sprite, other));
     items.back().block = &withFloat; // an extra uniform value
     items.push_back(Item(sprite, atlas));
+    items.push_back(Item(sprite, atlas)); // a clip rectangle (a scroll view) breaks the run
+    items.back().hasClip = true;
+    items.back().clip = {0, 0, 10, 10};
+    items.push_back(items.back());
+    items.push_back(items.back());
+    items.back().clip = {0, 10, 10, 10};
 
     const std::vector<Batch> batches = Build(items);
-    EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{3, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{3, 1, 1, 1, 1, 1, 1, 1, 2, 1}));
+    EXPECT_TRUE(batches[8].hasClip);
+    EXPECT_EQ(batches[9].clip, (RectInt{0, 10, 10, 10}));
     EXPECT_EQ(batches[0].vertexCount, 12U);
     EXPECT_EQ(batches[0].indexCount, 18U);
     EXPECT_EQ(batches[1].firstVertex, 12U);
@@ -89,7 +97,7 @@ TEST_F(BatcherTest, MergesRunsAndBreaksOnTextureShaderBlendAndUniformChanges) {
     EXPECT_EQ(batches[2].shader->name, "Test/Custom");
     EXPECT_EQ(batches[3].blend, BlendMode::Additive);
     EXPECT_EQ(batches[6].block, &withFloat);
-    EXPECT_EQ(geometry.vertices.size(), 40U);
+    EXPECT_EQ(geometry.vertices.size(), 52U);
 }
 
 TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInItsVertices) {
@@ -110,12 +118,13 @@ TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInIts
 
     const std::vector<Batch> batches = Build(items);
     ASSERT_EQ(batches.size(), 1U);
-    const BatchVertex& first = geometry.vertices[0];
-    EXPECT_EQ((Color{first.r, first.g, first.b, first.a}), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
-    const BatchVertex& shaded = geometry.vertices[2]; // mesh colour times block colour
-    EXPECT_EQ((Color{shaded.r, shaded.g, shaded.b, shaded.a}), (Color{0.5f, 0.0f, 0.0f, 1.0f}));
-    const BatchVertex& second = geometry.vertices[4];
-    EXPECT_EQ((Color{second.r, second.g, second.b, second.a}), (Color{0.0f, 0.0f, 1.0f, 0.25f}));
+    const auto colour = [&](std::size_t i) {
+        const BatchVertex& v = geometry.vertices[i];
+        return Color{v.r, v.g, v.b, v.a};
+    };
+    EXPECT_EQ(colour(0), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(colour(2), (Color{0.5f, 0.0f, 0.0f, 1.0f})) << "mesh colour times block colour";
+    EXPECT_EQ(colour(4), (Color{0.0f, 0.0f, 1.0f, 0.25f})) << "block alpha times the renderer's own";
     // Vertices are in world space, and indices point at each item's own vertices.
     EXPECT_FLOAT_EQ(geometry.vertices[6].x, 6.0f);
     EXPECT_FLOAT_EQ(geometry.vertices[6].z, 2.0f);

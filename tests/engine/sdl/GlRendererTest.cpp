@@ -168,3 +168,66 @@ TEST_F(GlRendererTest, AShaderThatDoesNotCompileIsLoggedAndSkipped) {
     EXPECT_NE(errors[0].find("Test/Broken"), std::string::npos);
     EXPECT_EQ(errors.size(), afterFirstFrame) << "a failed shader is compiled once, not every frame";
 }
+
+namespace {
+/// Screen-pixel items over every camera, as an overlay canvas gives them, clipped to the left half.
+class ClippedOverlay : public DrawSource {
+public:
+    explicit ClippedOverlay(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
+    void CollectDraws(const Camera* camera, std::vector<DrawItem>& out) override {
+        if (camera != nullptr) {
+            return;
+        }
+        DrawItem& item = out.emplace_back();
+        item.mesh = mesh_.get();
+        item.material = RendererComponent::defaultMaterial().get();
+        item.texture = Texture::white().get();
+        item.world.a = static_cast<float>(kSize); // the unit quad scaled to the whole screen
+        item.world.d = static_cast<float>(kSize);
+        item.world.tx = kSize / 2.0f;
+        item.world.ty = kSize / 2.0f;
+        item.hasClip = true;
+        item.clip = {0, 0, kSize / 2, kSize};
+    }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+};
+} // namespace
+
+TEST_F(GlRendererTest, OverlayItemsDrawInScreenPixelsInsideTheirClipRectangle) {
+    MakeCamera("Camera")->SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
+    ClippedOverlay overlay(UnitQuad());
+    DrawList::AddSource(&overlay);
+    renderer_->RenderFrame(kSize, kSize);
+    DrawList::RemoveSource(&overlay);
+    const std::vector<std::uint8_t> pixels = renderer_->ReadPixels(nullptr);
+    ExpectColour(At(pixels, kSize, kSize, 2, 2), {255, 255, 255}, "inside the clip");
+    ExpectColour(At(pixels, kSize, kSize, 30, 60), {255, 255, 255}, "inside the clip, top");
+    ExpectColour(At(pixels, kSize, kSize, 34, 30), {0, 0, 0}, "outside the clip");
+}
+
+TEST_F(GlRendererTest, TheSameShaderSourcesBuildAndDrawOnDesktopGl) {
+    static std::string desktopError;
+    static GlOffscreenContext* desktop =
+        GlOffscreenContext::Create(kSize, kSize, desktopError, true).release();
+    if (desktop == nullptr) {
+        Log::Info("Desktop GL check skipped: " + desktopError);
+        GTEST_SKIP() << desktopError;
+    }
+    renderer_.reset();
+    Renderer::SetCurrent(nullptr);
+    desktop->MakeCurrent();
+    {
+        GlRenderer renderer;
+        ASSERT_TRUE(renderer.ok());
+        EXPECT_EQ(std::string(renderer.versionString()).find("OpenGL ES"), std::string::npos);
+        MakeCamera("Camera", {0.0f, 0.0f, -10.0f}, 1.0f);
+        GameObject::Create("Picture")->AddComponent<SpriteRenderer>(Sprite::Create(FourColours(), 2.0f));
+        renderer.RenderFrame(kSize, kSize);
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels(nullptr);
+        ExpectColour(At(pixels, kSize, kSize, 44, 20), {0, 255, 0}, "lower right on desktop GL");
+        SceneManager::Reset();
+    }
+    Context()->MakeCurrent();
+}
