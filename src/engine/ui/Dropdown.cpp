@@ -109,7 +109,7 @@ void Dropdown::Show() {
     Image* background = list->gameObject().AddComponent<Image>();
     background->SetSprite(UISprites::RoundedRect(static_cast<int>(theme.cornerRadius)));
     background->SetType(Image::Type::Sliced);
-    background->SetColor(theme.panel);
+    background->SetColor({theme.panel.r, theme.panel.g, theme.panel.b, 1.0f}); // nothing shows through
 
     RectTransform* viewport = RectTransform::Create("Viewport", list);
     viewport->StretchToParent(0.0f, 8.0f, 0.0f, 8.0f);
