@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -199,7 +200,7 @@ ScrollRect* DefaultControls::CreateScrollView(RectTransform* parent, const std::
     scroll->vertical = vertical;
     scroll->horizontal = !vertical;
     RectTransform* viewport = RectTransform::Create("Viewport", rt);
-    viewport->StretchToParent(12.0f, 12.0f, 12.0f, 12.0f);
+    viewport->StretchToParent(12.0f, 12.0f, vertical ? 36.0f : 12.0f, 12.0f);
     viewport->gameObject().AddComponent<RectMask>();
     RectTransform* content = RectTransform::Create("Content", viewport);
     if (vertical) {
@@ -213,5 +214,24 @@ ScrollRect* DefaultControls::CreateScrollView(RectTransform* parent, const std::
     }
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
+    if (vertical) {
+        // A slim bar along the right edge: "Scrollbar Vertical/Sliding Area/Handle".
+        RectTransform* barRect = RectTransform::Create("Scrollbar Vertical", rt);
+        barRect->SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+        barRect->SetPivot({1.0f, 0.5f});
+        barRect->SetSizeDelta({24.0f, -24.0f});
+        barRect->SetAnchoredPosition({-8.0f, 0.0f});
+        Image* track = barRect->gameObject().AddComponent<Image>();
+        track->SetColor(Color::clear());
+        Scrollbar* bar = barRect->gameObject().AddComponent<Scrollbar>();
+        RectTransform* area = RectTransform::Create("Sliding Area", barRect);
+        area->StretchToParent();
+        RectTransform* handle = RectTransform::Create("Handle", area);
+        handle->SetSizeDelta({0.0f, 0.0f});
+        Image* handleImage = Rounded(handle, Theme().track, 8.0f);
+        bar->SetHandleRect(handle);
+        bar->SetTargetGraphic(handleImage);
+        scroll->SetVerticalScrollbar(bar);
+    }
     return scroll;
 }
