@@ -11,9 +11,10 @@
 #include <algorithm>
 
 namespace {
+// Kept past static destruction: canvases of scenes torn down at exit still unregister here.
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Canvas*>;
+    return *canvases;
 }
 
 void Unregister(Canvas* canvas) {

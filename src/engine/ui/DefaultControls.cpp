@@ -50,7 +50,10 @@ Text* Label(RectTransform* rt, const std::string& text, float size, Color color,
 }
 
 const std::shared_ptr<Font>& IconFontAsset() {
-    static const std::shared_ptr<Font> font = std::make_shared<Font>(IconFont::MaterialIconsFontFile());
+    static std::shared_ptr<Font> font;
+    if (font == nullptr || font->file() != IconFont::MaterialIconsFontFile()) {
+        font = std::make_shared<Font>(IconFont::MaterialIconsFontFile());
+    }
     return font;
 }
 

@@ -8,6 +8,11 @@ std::shared_ptr<Font> Font::FromAssets(const std::string& fileName) {
 }
 
 const std::shared_ptr<Font>& Font::Default() {
-    static const std::shared_ptr<Font> font = FromAssets("Inter-Regular.otf");
+    // Follows the assets folder, which the app sets after start-up code may already have asked.
+    static std::shared_ptr<Font> font;
+    const std::filesystem::path file = Paths::AssetsPath() / "fonts" / "Inter-Regular.otf";
+    if (font == nullptr || font->file() != file) {
+        font = std::make_shared<Font>(file);
+    }
     return font;
 }
