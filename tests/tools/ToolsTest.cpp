@@ -4,7 +4,6 @@
 #include "engine/core/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 TEST(ToolsShuffle, ShortListsDrawNothingAndStayPut) {
@@ -62,7 +61,7 @@ TEST(ToolsBucketing, CeilAndRound) {
         int num, step, ceil, round;
     };
     const Case cases[] = {
-        {100, 128, 128, 128}, {128, 128, 256, 128}, {4096, 128, 4224, 4096}, {7, 5, 10, 10},
+        {100, 128, 128, 128}, {128, 128, 256, 128},    {4096, 128, 4224, 4096}, {7, 5, 10, 10},
         {6, 5, 10, 5},        {1250, 500, 1500, 1500}, {1249, 500, 1500, 1000}, {0, 500, 500, 0},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <BuildSettings.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -14,6 +15,7 @@ struct AppState {
     std::string productName = BuildSettings::productName;
     int targetFrameRate = -1;
     int qualityLevel = 0;
+    float resolutionScale = 1.0f;
     bool quitRequested = false;
     DeviceInfo device;
     Application::UrlOpener opener;
@@ -31,20 +33,44 @@ void BroadcastToComponents(const std::function<void(Component&)>& fn) {
 }
 } // namespace
 
-const std::string& Application::productName() { return State().productName; }
-void Application::SetProductName(std::string name) { State().productName = std::move(name); }
+const std::string& Application::productName() {
+    return State().productName;
+}
+void Application::SetProductName(std::string name) {
+    State().productName = std::move(name);
+}
 const std::string& Application::version() {
     static const std::string v = BuildSettings::version;
     return v;
 }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-int Application::qualityLevel() { return State().qualityLevel; }
-void Application::SetQualityLevel(int level) { State().qualityLevel = level; }
-DeviceInfo& Application::deviceInfo() { return State().device; }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+int Application::qualityLevel() {
+    return State().qualityLevel;
+}
+void Application::SetQualityLevel(int level) {
+    State().qualityLevel = level;
+}
+float Application::resolutionScale() {
+    return State().resolutionScale;
+}
+void Application::SetResolutionScale(float scale) {
+    State().resolutionScale = std::clamp(scale, 0.05f, 1.0f);
+}
+DeviceInfo& Application::deviceInfo() {
+    return State().device;
+}
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return State().quitRequested;
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!State().opener) {
@@ -54,7 +80,9 @@ bool Application::OpenURL(const std::string& url) {
     return State().opener(url);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    State().opener = std::move(opener);
+}
 
 int Application::AddLowMemoryListener(std::function<void()> listener) {
     const int id = State().nextListenerId++;
@@ -62,7 +90,9 @@ int Application::AddLowMemoryListener(std::function<void()> listener) {
     return id;
 }
 
-void Application::RemoveLowMemoryListener(int id) { State().lowMemoryListeners.erase(id); }
+void Application::RemoveLowMemoryListener(int id) {
+    State().lowMemoryListeners.erase(id);
+}
 
 void Application::RaisePause(bool paused) {
     BroadcastToComponents([paused](Component& c) { c.OnApplicationPause(paused); });

@@ -55,8 +55,7 @@ private:
 };
 
 /// Gives a component a Clone() that copy-constructs it: `class Foo : public Cloneable<Foo> {...}`.
-template <class Derived, class Base = Component>
-class Cloneable : public Base {
+template <class Derived, class Base = Component> class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {

@@ -18,13 +18,16 @@ struct Call {
 std::vector<Call> g_calls;
 DelayedCalls::Id g_nextId = 1;
 
-double Now(bool unscaled) { return unscaled ? Time::unscaledTime() : Time::time(); }
+double Now(bool unscaled) {
+    return unscaled ? Time::unscaledTime() : Time::time();
+}
 } // namespace
 
 DelayedCalls::Id DelayedCalls::Invoke(std::function<void()> fn, float delaySeconds, const Component* owner,
                                       bool unscaledTime) {
     const Id id = g_nextId++;
-    g_calls.push_back({id, Now(unscaledTime) + std::max(0.0f, delaySeconds), unscaledTime, owner, std::move(fn)});
+    g_calls.push_back(
+        {id, Now(unscaledTime) + std::max(0.0f, delaySeconds), unscaledTime, owner, std::move(fn)});
     return id;
 }
 
@@ -58,4 +61,6 @@ void DelayedCalls::RunDue() {
     }
 }
 
-void DelayedCalls::Clear() { g_calls.clear(); }
+void DelayedCalls::Clear() {
+    g_calls.clear();
+}

@@ -11,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
-void Engine::Step() { Step(backend_.NextFrameDelta()); }
+void Engine::Step() {
+    Step(backend_.NextFrameDelta());
+}
 
 void Engine::Step(float unscaledDelta) {
     backend_.PumpEvents();

@@ -42,15 +42,13 @@ public:
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->destroyed_) {
                 return t;
@@ -58,8 +56,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (T* own = GetComponent<T>(); own != nullptr && (includeInactive || activeInHierarchy())) {
             return own;
         }
@@ -70,8 +67,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
@@ -89,14 +85,15 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    /// A copy of original with its components and descendants, not yet active.
+    static GameObject* CloneInactive(const GameObject& original, Transform* parent);
     void OnParentChanged();
     /// Brings each component's enabled state in line with the object's active state.
     void RefreshActivation();
     void MarkDestroyed();
     void RunOnDestroy();
     void MoveToScene(Scene& scene);
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) {
             return;
         }

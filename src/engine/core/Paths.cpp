@@ -42,5 +42,9 @@ void Paths::SetPersistentDataPath(const std::filesystem::path& path) {
     CreateFolder(g_dataPath);
 }
 
-const std::filesystem::path& Paths::AssetsPath() { return g_assetsPath; }
-void Paths::SetAssetsPath(const std::filesystem::path& path) { g_assetsPath = path; }
+const std::filesystem::path& Paths::AssetsPath() {
+    return g_assetsPath;
+}
+void Paths::SetAssetsPath(const std::filesystem::path& path) {
+    g_assetsPath = path;
+}

@@ -13,15 +13,20 @@ Random::State g_state = [] {
 void Random::InitState(std::uint32_t seed) {
     g_state.s[0] = seed;
     for (std::size_t i = 1; i < g_state.s.size(); ++i) {
-        g_state.s[i] = 1812433253u * (g_state.s[i - 1] ^ (g_state.s[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+        g_state.s[i] =
+            1812433253u * (g_state.s[i - 1] ^ (g_state.s[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
     }
     if ((g_state.s[0] | g_state.s[1] | g_state.s[2] | g_state.s[3]) == 0) {
         g_state.s[3] = 1; // xorshift must never hold an all-zero state
     }
 }
 
-Random::State Random::GetState() { return g_state; }
-void Random::SetState(const State& state) { g_state = state; }
+Random::State Random::GetState() {
+    return g_state;
+}
+void Random::SetState(const State& state) {
+    g_state = state;
+}
 
 std::uint32_t Random::Next() {
     auto& s = g_state.s;
@@ -41,6 +46,10 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::value() { return static_cast<float>(Next() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu); }
+float Random::value() {
+    return static_cast<float>(Next() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}

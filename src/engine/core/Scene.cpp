@@ -8,7 +8,9 @@
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
@@ -17,7 +19,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
     if (it == objects_.end()) {
         return nullptr;
     }
@@ -70,9 +73,13 @@ void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) co
     }
 }
 
-void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object); }
+void Scene::QueueDestroy(GameObject* object) {
+    pendingDestroy_.push_back(object);
+}
 
-void Scene::QueueComponentRemoval(GameObject* object) { pendingComponentRemoval_.push_back(object); }
+void Scene::QueueComponentRemoval(GameObject* object) {
+    pendingComponentRemoval_.push_back(object);
+}
 
 void Scene::FlushDestroyed() {
     for (GameObject* object : pendingComponentRemoval_) {
@@ -100,7 +107,8 @@ void Scene::FlushDestroyed() {
             Transform* parent = o->transform().parent();
             if (parent != nullptr && doomed.count(&parent->gameObject()) == 0) {
                 auto& siblings = parent->children_;
-                siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()),
+                               siblings.end());
             }
         }
         std::erase_if(objects_, [&](const auto& o) { return doomed.count(o.get()) != 0; });

@@ -23,13 +23,21 @@ SceneState& State() {
 }
 } // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { State().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    State().builders[name] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) { return State().builders.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return State().builders.count(name) != 0;
+}
 
-void SceneManager::LoadScene(const std::string& name) { State().pending = name; }
+void SceneManager::LoadScene(const std::string& name) {
+    State().pending = name;
+}
 
-bool SceneManager::HasPendingLoad() { return State().pending.has_value(); }
+bool SceneManager::HasPendingLoad() {
+    return State().pending.has_value();
+}
 
 void SceneManager::LoadSceneImmediately(const std::string& name) {
     auto& state = State();
@@ -55,9 +63,13 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneImmediately(name);
 }
 
-Scene& SceneManager::ActiveScene() { return *State().active; }
+Scene& SceneManager::ActiveScene() {
+    return *State().active;
+}
 
-Scene& SceneManager::PersistentScene() { return *State().persistent; }
+Scene& SceneManager::PersistentScene() {
+    return *State().persistent;
+}
 
 void SceneManager::ForEachScene(const std::function<void(Scene&)>& fn) {
     fn(*State().persistent);

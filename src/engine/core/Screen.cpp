@@ -7,11 +7,19 @@ int g_height = 960;
 float g_dpi = 96.0f;
 } // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
 void Screen::SetSize(int width, int height) {
     g_width = width > 0 ? width : 1;
     g_height = height > 0 ? height : 1;
 }
-void Screen::SetDpi(float dpi) { g_dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+    g_dpi = dpi;
+}

@@ -15,14 +15,30 @@ struct ClockState {
 ClockState g_clock;
 } // namespace
 
-float Time::deltaTime() { return g_clock.delta; }
-float Time::unscaledDeltaTime() { return g_clock.unscaledDelta; }
-float Time::timeScale() { return g_clock.scale; }
-void Time::SetTimeScale(float scale) { g_clock.scale = scale < 0.0f ? 0.0f : scale; }
-float Time::time() { return static_cast<float>(g_clock.time); }
-float Time::unscaledTime() { return static_cast<float>(g_clock.unscaledTime); }
-float Time::timeSinceLevelLoad() { return static_cast<float>(g_clock.time - g_clock.levelLoadTime); }
-long Time::frameCount() { return g_clock.frames; }
+float Time::deltaTime() {
+    return g_clock.delta;
+}
+float Time::unscaledDeltaTime() {
+    return g_clock.unscaledDelta;
+}
+float Time::timeScale() {
+    return g_clock.scale;
+}
+void Time::SetTimeScale(float scale) {
+    g_clock.scale = scale < 0.0f ? 0.0f : scale;
+}
+float Time::time() {
+    return static_cast<float>(g_clock.time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(g_clock.unscaledTime);
+}
+float Time::timeSinceLevelLoad() {
+    return static_cast<float>(g_clock.time - g_clock.levelLoadTime);
+}
+long Time::frameCount() {
+    return g_clock.frames;
+}
 
 void Time::Advance(float unscaledDelta) {
     g_clock.unscaledDelta = unscaledDelta;
@@ -32,10 +48,18 @@ void Time::Advance(float unscaledDelta) {
     ++g_clock.frames;
 }
 
-void Time::OnSceneLoaded() { g_clock.levelLoadTime = g_clock.time; }
+void Time::OnSceneLoaded() {
+    g_clock.levelLoadTime = g_clock.time;
+}
 
-void Time::Reset() { g_clock = ClockState{}; }
+void Time::Reset() {
+    g_clock = ClockState{};
+}
 
-Time::WallClock Time::Now() { return g_clock.wallClock ? g_clock.wallClock() : std::chrono::system_clock::now(); }
+Time::WallClock Time::Now() {
+    return g_clock.wallClock ? g_clock.wallClock() : std::chrono::system_clock::now();
+}
 
-void Time::SetWallClock(std::function<WallClock()> clock) { g_clock.wallClock = std::move(clock); }
+void Time::SetWallClock(std::function<WallClock()> clock) {
+    g_clock.wallClock = std::move(clock);
+}

@@ -57,7 +57,9 @@ Affine2D Transform::LocalToWorld() const {
     return parent_ != nullptr ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
-Vector3 Transform::position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;

@@ -38,7 +38,8 @@ struct InputState {
 InputState g_input;
 
 RawFinger* FindRaw(long id) {
-    auto it = std::find_if(g_input.raw.begin(), g_input.raw.end(), [id](const RawFinger& f) { return f.id == id; });
+    auto it =
+        std::find_if(g_input.raw.begin(), g_input.raw.end(), [id](const RawFinger& f) { return f.id == id; });
     return it == g_input.raw.end() ? nullptr : &*it;
 }
 
@@ -83,21 +84,45 @@ void Up(long id, Vector2 position) {
     f->down = false;
 }
 
-float Spread(const Finger& a, const Finger& b) { return Vector2::Distance(a.screenPosition, b.screenPosition); }
+float Spread(const Finger& a, const Finger& b) {
+    return Vector2::Distance(a.screenPosition, b.screenPosition);
+}
 } // namespace
 
-bool Input::PointerPressed() { return g_input.pressed; }
-bool Input::PointerHeld() { return g_input.held; }
-bool Input::PointerReleased() { return g_input.released; }
-Vector2 Input::PointerPosition() { return g_input.pointer; }
-const std::vector<Finger>& Input::Fingers() { return g_input.fingers; }
-float Input::PinchScale() { return g_input.pinch; }
-float Input::ScrollDelta() { return g_input.scroll; }
+bool Input::PointerPressed() {
+    return g_input.pressed;
+}
+bool Input::PointerHeld() {
+    return g_input.held;
+}
+bool Input::PointerReleased() {
+    return g_input.released;
+}
+Vector2 Input::PointerPosition() {
+    return g_input.pointer;
+}
+const std::vector<Finger>& Input::Fingers() {
+    return g_input.fingers;
+}
+float Input::PinchScale() {
+    return g_input.pinch;
+}
+float Input::ScrollDelta() {
+    return g_input.scroll;
+}
 
-void Input::FingerDown(long id, Vector2 position) { Down(id, position); }
-void Input::FingerMove(long id, Vector2 position) { Move(id, position); }
-void Input::FingerUp(long id, Vector2 position) { Up(id, position); }
-void Input::MouseDown(Vector2 position) { Down(kMouseFingerId, position); }
+void Input::FingerDown(long id, Vector2 position) {
+    Down(id, position);
+}
+void Input::FingerMove(long id, Vector2 position) {
+    Move(id, position);
+}
+void Input::FingerUp(long id, Vector2 position) {
+    Up(id, position);
+}
+void Input::MouseDown(Vector2 position) {
+    Down(kMouseFingerId, position);
+}
 void Input::MouseMove(Vector2 position) {
     if (FindRaw(kMouseFingerId) != nullptr) {
         Move(kMouseFingerId, position);
@@ -105,7 +130,9 @@ void Input::MouseMove(Vector2 position) {
         g_input.pointer = position; // hovering mouse
     }
 }
-void Input::MouseUp(Vector2 position) { Up(kMouseFingerId, position); }
+void Input::MouseUp(Vector2 position) {
+    Up(kMouseFingerId, position);
+}
 
 void Input::Wheel(float notches, bool ctrlHeld) {
     if (ctrlHeld) {
@@ -165,4 +192,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { g_input = InputState{}; }
+void Input::Reset() {
+    g_input = InputState{};
+}

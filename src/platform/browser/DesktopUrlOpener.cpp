@@ -15,4 +15,6 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     return true;
 }
 
-void DesktopUrlOpener::Install() { Application::SetUrlOpener(&DesktopUrlOpener::Open); }
+void DesktopUrlOpener::Install() {
+    Application::SetUrlOpener(&DesktopUrlOpener::Open);
+}

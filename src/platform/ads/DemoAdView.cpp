@@ -1,0 +1,184 @@
+// Layout and behaviour of the demo ad screens.
+#include "platform/ads/DemoAdView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/DemoAdNetwork.h"
+
+namespace {
+const Color kBackdrop{0.07f, 0.08f, 0.14f, 0.97f};
+const Color kCard{0.98f, 0.80f, 0.26f, 1.0f};
+const Color kInk{0.10f, 0.10f, 0.16f, 1.0f};
+const Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kBannerStrip{0.16f, 0.20f, 0.32f, 1.0f};
+const Color kTag{0.90f, 0.22f, 0.30f, 1.0f};
+
+RectTransform* Box(const char* name, RectTransform* parent, Color color) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->gameObject().AddComponent<Image>()->SetColor(color);
+    return rt;
+}
+
+Text* Label(const char* name, RectTransform* parent, const std::string& text, float size, Color color) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->StretchToParent();
+    auto* label = rt->gameObject().AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetRichText(false);
+    label->raycastTarget = false;
+    return label;
+}
+
+void Place(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size) {
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+}
+} // namespace
+
+void DemoAdView::Awake() {
+    auto* canvasRect = gameObject().GetComponent<RectTransform>();
+    if (canvasRect == nullptr) {
+        canvasRect = gameObject().AddComponent<RectTransform>();
+    }
+    auto* canvas = gameObject().AddComponent<Canvas>();
+    canvas->SetSortingOrder(kSortingOrder);
+    auto* scaler = gameObject().AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    BuildFullscreen();
+    BuildBanner();
+}
+
+void DemoAdView::BuildFullscreen() {
+    RectTransform* root = Box("DemoAdScreen", gameObject().GetComponent<RectTransform>(), kBackdrop);
+    root->StretchToParent();
+    fullscreen_ = &root->gameObject();
+
+    RectTransform* tag = Box("DemoTag", root, kTag);
+    Place(tag, {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f});
+    title_ = Label("Title", tag, "DEMO ADVERT", 64.0f, kPaper);
+
+    RectTransform* note = RectTransform::Create("Note", root);
+    Place(note, {0.5f, 1.0f}, {0.0f, -250.0f}, {960.0f, 100.0f});
+    Label("Text", note, "Shown by the local demo network.\nNo real advertiser, nothing leaves this device.",
+          34.0f, kPaper);
+
+    RectTransform* card = Box("Advert", root, kCard);
+    Place(card, {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 860.0f});
+    card->gameObject().AddComponent<Button>()->onClick.AddListener([this] {
+        if (session_) {
+            session_->Click();
+        }
+    });
+    Label("Body", card, "Tessellune\n\nThis space is\nfor a demo advert\n\n(tap it to count a click)", 56.0f,
+          kInk);
+
+    RectTransform* status = RectTransform::Create("Status", root);
+    Place(status, {0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 110.0f});
+    status_ = Label("Text", status, "", 56.0f, kPaper);
+
+    RectTransform* close = Box("Close", root, kPaper);
+    Place(close, {1.0f, 1.0f}, {-40.0f, -330.0f}, {340.0f, 110.0f});
+    closeButton_ = close->gameObject().AddComponent<Button>();
+    closeButton_->onClick.AddListener([this] {
+        if (session_) {
+            session_->Close();
+        }
+    });
+    closeLabel_ = Label("Label", close, "Close", 40.0f, kInk);
+
+    fullscreen_->SetActive(false);
+}
+
+void DemoAdView::BuildBanner() {
+    RectTransform* strip = Box("DemoAdBanner", gameObject().GetComponent<RectTransform>(), kBannerStrip);
+    strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    strip->SetPivot({0.5f, 0.0f});
+    strip->SetAnchoredPosition({0.0f, 0.0f});
+    strip->SetSizeDelta({0.0f, kBannerHeight});
+    strip->gameObject().AddComponent<Button>()->onClick.AddListener([this] {
+        if (bannerClick_) {
+            auto click = bannerClick_;
+            click();
+        }
+    });
+    RectTransform* tag = Box("DemoTag", strip, kTag);
+    Place(tag, {0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 70.0f});
+    tag->SetPivot({0.0f, 0.5f});
+    Label("Text", tag, "DEMO", 36.0f, kPaper);
+    RectTransform* text = RectTransform::Create("Message", strip);
+    text->StretchToParent(190.0f, 0.0f, 24.0f, 0.0f);
+    Label("Text", text, "Demo banner advert - local test network", 38.0f, kPaper);
+    banner_ = &strip->gameObject();
+    banner_->SetActive(false);
+}
+
+DemoAdView* DemoAdView::Create(DemoAdNetwork& network) {
+    RectTransform* root = RectTransform::Create("DemoAds");
+    GameObject::DontDestroyOnLoad(&root->gameObject());
+    auto* view = root->gameObject().AddComponent<DemoAdView>();
+    view->Attach(network);
+    return view;
+}
+
+void DemoAdView::Attach(DemoAdNetwork& network) {
+    inventory_ = &network.inventory;
+    network.SetPresenter(this);
+}
+
+void DemoAdView::ShowFullscreen(std::shared_ptr<DemoFullscreenSession> session) {
+    session_ = std::move(session);
+    RefreshLabels();
+    fullscreen_->SetActive(true);
+}
+
+void DemoAdView::HideFullscreen() {
+    session_.reset();
+    fullscreen_->SetActive(false);
+}
+
+void DemoAdView::SetBanner(bool visible, std::function<void()> onClick) {
+    bannerClick_ = std::move(onClick);
+    banner_->SetActive(visible);
+}
+
+bool DemoAdView::isBannerShown() const {
+    return banner_ != nullptr && banner_->activeSelf();
+}
+
+void DemoAdView::Update() {
+    if (session_) {
+        // Adverts count down in real time, whatever the game's time scale.
+        const auto session = session_;
+        session->Tick(Time::unscaledDeltaTime());
+        RefreshLabels();
+    }
+}
+
+void DemoAdView::RefreshLabels() {
+    if (!session_) {
+        return;
+    }
+    title_->SetText(session_->Title());
+    status_->SetText(session_->StatusLine());
+    closeLabel_->SetText(session_->CloseLabel());
+    closeButton_->SetInteractable(session_->CanClose());
+}
+
+void DemoAdView::OnDestroy() {
+    if (inventory_ != nullptr && inventory_->presenter() == this) {
+        inventory_->SetPresenter(nullptr);
+    }
+    inventory_ = nullptr;
+}

@@ -1,0 +1,55 @@
+// Draws the demo ad network with the engine: a full-screen demo advert (clearly labelled, with its
+// countdown, a close button and a body that counts a tap as a click) and a banner strip along the bottom
+// of the screen, on a canvas in front of everything else. Put it on an object that survives scene loads.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "platform/ads/DemoAdPresenter.h"
+
+class Button;
+class DemoAdNetwork;
+class DemoAdInventory;
+class GameObject;
+class Text;
+
+class DemoAdView : public Component, public DemoAdPresenter {
+public:
+    /// Canvas order: in front of the game's canvases.
+    static constexpr int kSortingOrder = 30000;
+    /// Banner height in canvas units of the 1080 × 1920 reference layout.
+    static constexpr float kBannerHeight = 150.0f;
+
+    /// A new view on its own object that survives scene loads, attached to the network.
+    static DemoAdView* Create(DemoAdNetwork& network);
+    /// Becomes the network's presenter until either of them goes.
+    void Attach(DemoAdNetwork& network);
+
+    void ShowFullscreen(std::shared_ptr<DemoFullscreenSession> session) override;
+    bool IsShowingFullscreen() const override { return session_ != nullptr; }
+    void HideFullscreen() override;
+    void SetBanner(bool visible, std::function<void()> onClick) override;
+    void OnDetached() override { inventory_ = nullptr; }
+
+    const std::shared_ptr<DemoFullscreenSession>& session() const { return session_; }
+    bool isBannerShown() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BuildFullscreen();
+    void BuildBanner();
+    void RefreshLabels();
+
+    DemoAdInventory* inventory_ = nullptr;
+    std::shared_ptr<DemoFullscreenSession> session_;
+    std::function<void()> bannerClick_;
+    GameObject* fullscreen_ = nullptr;
+    GameObject* banner_ = nullptr;
+    Text* title_ = nullptr;
+    Text* status_ = nullptr;
+    Text* closeLabel_ = nullptr;
+    Button* closeButton_ = nullptr;
+};

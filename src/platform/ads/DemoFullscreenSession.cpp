@@ -1,0 +1,77 @@
+// Countdown, close rule and reward of a demo full-screen advert.
+#include "platform/ads/DemoFullscreenSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+DemoFullscreenSession::DemoFullscreenSession(DemoAdKind kind, float countdownSeconds, Handlers handlers)
+    : kind_(kind), countdown_(std::max(0.0f, countdownSeconds)), handlers_(std::move(handlers)) {}
+
+void DemoFullscreenSession::Tick(float seconds) {
+    if (closed_) {
+        return;
+    }
+    elapsed_ += std::max(0.0f, seconds);
+    if (kind_ == DemoAdKind::Rewarded && !rewardEarned_ && elapsed_ >= countdown_) {
+        rewardEarned_ = true;
+        Run(handlers_.onRewarded);
+    }
+}
+
+void DemoFullscreenSession::Click() {
+    if (!closed_) {
+        Run(handlers_.onClicked);
+    }
+}
+
+bool DemoFullscreenSession::Close() {
+    if (closed_ || !CanClose()) {
+        return false;
+    }
+    closed_ = true;
+    Run(handlers_.onClosed);
+    return true;
+}
+
+float DemoFullscreenSession::SecondsLeft() const {
+    return std::max(0.0f, countdown_ - elapsed_);
+}
+
+bool DemoFullscreenSession::CanClose() const {
+    return kind_ == DemoAdKind::Rewarded || SecondsLeft() <= 0.0f;
+}
+
+std::string DemoFullscreenSession::Title() const {
+    switch (kind_) {
+    case DemoAdKind::Rewarded:
+        return "DEMO ADVERT - REWARDED";
+    case DemoAdKind::Interstitial:
+        return "DEMO ADVERT";
+    case DemoAdKind::AppOpen:
+        return "DEMO ADVERT - WELCOME BACK";
+    }
+    return "DEMO ADVERT";
+}
+
+std::string DemoFullscreenSession::StatusLine() const {
+    const int left = static_cast<int>(std::ceil(SecondsLeft()));
+    if (kind_ == DemoAdKind::Rewarded) {
+        return rewardEarned_ ? "Reward granted" : "Reward in " + std::to_string(left) + " s";
+    }
+    return left > 0 ? "Close in " + std::to_string(left) + " s" : "You can close this advert";
+}
+
+std::string DemoFullscreenSession::CloseLabel() const {
+    if (kind_ == DemoAdKind::Rewarded && !rewardEarned_) {
+        return "Close (no reward)";
+    }
+    return CanClose() ? "Close" : std::to_string(static_cast<int>(std::ceil(SecondsLeft())));
+}
+
+void DemoFullscreenSession::Run(const std::function<void()>& handler) {
+    const auto keepAlive = weak_from_this().lock();
+    if (handler) {
+        auto copy = handler;
+        copy();
+    }
+}
