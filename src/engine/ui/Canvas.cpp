@@ -11,9 +11,10 @@
 #include <algorithm>
 
 namespace {
+// Kept past static destruction: canvases of scenes torn down at exit still unregister here.
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Canvas*>;
+    return *canvases;
 }
 
 void Unregister(Canvas* canvas) {
@@ -28,7 +29,7 @@ public:
             return; // overlay canvases draw once, over every camera
         }
         for (Canvas* canvas : Canvas::AllSorted()) {
-            canvas->Refresh();
+            canvas->RefreshIfScreenChanged();
             for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
                 graphic->AppendDraw(out);
             }
@@ -100,6 +101,7 @@ void Canvas::Refresh() {
     const auto height = static_cast<float>(Screen::height());
     const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
     scaleFactor_ = scaler != nullptr ? scaler->ComputeScaleFactor(width, height) : 1.0f;
+    laidOutScreen_ = {width, height};
     // The canvas centre sits at the screen centre and one canvas unit spans scaleFactor pixels, so
     // world coordinates under the canvas are screen pixels.
     transform().SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
@@ -112,6 +114,19 @@ void Canvas::Refresh() {
     }
     rt.SetAnchoredPosition({width * 0.5f, height * 0.5f});
     rt.SetSizeDelta({width / scaleFactor_, height / scaleFactor_}); // lays out the whole tree
+}
+
+void Canvas::RefreshIfScreenChanged() {
+    const RectTransform& rt = rectTransform();
+    if (rt.parentRectTransform() == nullptr) {
+        const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+        const float scale = scaler != nullptr ? scaler->ComputeScaleFactor(screen.x, screen.y) : 1.0f;
+        if (screen == laidOutScreen_ && scale == scaleFactor_) {
+            return;
+        }
+    }
+    Refresh();
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
@@ -134,6 +149,6 @@ std::vector<Canvas*> Canvas::AllSorted() {
 
 void Canvas::RefreshAll() {
     for (Canvas* canvas : AllSorted()) {
-        canvas->Refresh();
+        canvas->RefreshIfScreenChanged();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 
 #include <vector>
 
@@ -21,13 +22,16 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     RectTransform& rectTransform() const;
 
-    /// Sizes the canvas to the screen and lays out its tree again.
+    /// Sizes the canvas to the screen and lays out its whole tree again (every frame, in LateUpdate).
     void Refresh();
+    /// Refresh, only when the screen size or the scale changed since the last one.
+    void RefreshIfScreenChanged();
     /// The enabled graphics of the tree in drawing order (back to front).
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
     /// Enabled canvases, back to front (ascending sorting order; ties in the order they were enabled).
     static std::vector<Canvas*> AllSorted();
+    /// RefreshIfScreenChanged on every canvas (before hit tests and drawing).
     static void RefreshAll();
 
 protected:
@@ -40,4 +44,5 @@ protected:
 private:
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
+    Vector2 laidOutScreen_;
 };

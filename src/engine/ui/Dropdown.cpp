@@ -102,6 +102,19 @@ void Dropdown::Show() {
     const float contentHeight = itemHeight * static_cast<float>(options_.size()) + 16.0f;
     const float listHeight = std::min(contentHeight, maxListHeight);
     const bool below = low.y - listHeight >= canvasRect->rect().yMin();
+    // A soft shadow under the list lifts it off the screen; it lives on the blocker (which covers the
+    // canvas exactly, so the same coordinates apply) and goes with it.
+    RectTransform* shadow = RectTransform::Create("Dropdown Shadow", blocker);
+    shadow->SetPivot({0.5f, below ? 1.0f : 0.0f});
+    shadow->SetSizeDelta({high.x - low.x + 40.0f, listHeight + 40.0f});
+    shadow->SetAnchoredPosition(
+        {(low.x + high.x) * 0.5f, (below ? low.y - 8.0f : high.y + 8.0f) + (below ? 14.0f : -26.0f)});
+    Image* shadowImage = shadow->gameObject().AddComponent<Image>();
+    shadowImage->SetSprite(UISprites::SoftShadow());
+    shadowImage->SetType(Image::Type::Sliced);
+    shadowImage->SetColor({0.16f, 0.16f, 0.32f, 0.28f});
+    shadowImage->raycastTarget = false;
+
     RectTransform* list = RectTransform::Create("Dropdown List", canvasRect);
     list->SetPivot({0.5f, below ? 1.0f : 0.0f});
     list->SetSizeDelta({high.x - low.x, listHeight});
@@ -109,7 +122,7 @@ void Dropdown::Show() {
     Image* background = list->gameObject().AddComponent<Image>();
     background->SetSprite(UISprites::RoundedRect(static_cast<int>(theme.cornerRadius)));
     background->SetType(Image::Type::Sliced);
-    background->SetColor(theme.panel);
+    background->SetColor({theme.panel.r, theme.panel.g, theme.panel.b, 1.0f}); // nothing shows through
 
     RectTransform* viewport = RectTransform::Create("Viewport", list);
     viewport->StretchToParent(0.0f, 8.0f, 0.0f, 8.0f);

@@ -14,9 +14,10 @@
 #include <vector>
 
 namespace {
+// Kept past static destruction: event systems of scenes torn down at exit still unregister here.
 std::vector<EventSystem*>& Registry() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<EventSystem*>;
+    return *systems;
 }
 
 bool Hits(const Graphic& graphic, Vector2 screen) {

@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<Font> FromAssets(const std::string& fileName);
     /// The game's text font (Inter Regular), shared for the run.
     static const std::shared_ptr<Font>& Default();
+    /// Its bold face (Inter Semi Bold).
+    static const std::shared_ptr<Font>& DefaultBold();
 
     const std::filesystem::path& file() const { return file_; }
     const std::string& name() const { return name_; }

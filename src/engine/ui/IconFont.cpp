@@ -5,6 +5,7 @@
 #include "engine/core/Paths.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 IconFont::IconFont(const std::filesystem::path& codepointsFile) {
@@ -30,8 +31,15 @@ IconFont::IconFont(const std::filesystem::path& codepointsFile) {
 }
 
 const IconFont& IconFont::MaterialIcons() {
-    static const IconFont icons(Paths::AssetsPath() / "fonts" / "MaterialIcons-Regular.codepoints");
-    return icons;
+    // Read again if the assets folder moved since (it is set early by the app, but after statics).
+    static std::filesystem::path readFrom;
+    static std::unique_ptr<IconFont> icons;
+    const std::filesystem::path file = Paths::AssetsPath() / "fonts" / "MaterialIcons-Regular.codepoints";
+    if (icons == nullptr || readFrom != file) {
+        icons = std::make_unique<IconFont>(file);
+        readFrom = file;
+    }
+    return *icons;
 }
 
 std::filesystem::path IconFont::MaterialIconsFontFile() {

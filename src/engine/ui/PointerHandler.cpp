@@ -4,9 +4,10 @@
 #include <unordered_set>
 
 namespace {
+// Kept past static destruction: components of scenes torn down at exit still unregister here.
 std::unordered_set<const PointerHandler*>& Live() {
-    static std::unordered_set<const PointerHandler*> live;
-    return live;
+    static auto* live = new std::unordered_set<const PointerHandler*>;
+    return *live;
 }
 } // namespace
 

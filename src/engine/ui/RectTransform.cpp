@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectSizeListener.h"
 
 #include <algorithm>
 
@@ -111,8 +112,27 @@ void RectTransform::ApplyOwnPosition() {
     applied_ = true;
 }
 
+void RectTransform::NotifySizeChange() {
+    const Vector2 size = rect().size();
+    if (size == notifiedSize_) {
+        return;
+    }
+    const bool first = notifiedSize_.x < 0.0f;
+    notifiedSize_ = size;
+    if (first) {
+        return; // the first layout is the element's starting size, not a change
+    }
+    for (const auto& component : gameObject().components()) {
+        if (auto* listener = dynamic_cast<RectSizeListener*>(component.get());
+            listener && component->enabled()) {
+            listener->OnRectTransformDimensionsChange();
+        }
+    }
+}
+
 void RectTransform::ApplyLayout() {
     ApplyOwnPosition();
+    NotifySizeChange();
     for (Transform* child : transform().children()) {
         if (RectTransform* rt = Of(child->gameObject())) {
             rt->ApplyLayout();

@@ -68,5 +68,7 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 appliedPosition_;
     mutable bool applied_ = false;
+    Vector2 notifiedSize_{-1.0f, -1.0f};
+    void NotifySizeChange();
     Vector2 sizeDelta_{100.0f, 100.0f};
 };

@@ -31,18 +31,39 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
     return tag;
 }
 
-void Append(RichText& out, std::string_view text, int link, const std::optional<Color>& color) {
+struct Style {
+    int link = -1;
+    std::optional<Color> color;
+    bool bold = false;
+    std::optional<float> alpha;
+};
+
+void Append(RichText& out, std::string_view text, const Style& style) {
     if (text.empty()) {
         return;
     }
     if (!out.spans.empty()) {
         RichTextSpan& last = out.spans.back();
-        if (last.link == link && last.color == color) {
+        if (last.link == style.link && last.color == style.color && last.bold == style.bold &&
+            last.alpha == style.alpha) {
             last.text.append(text);
             return;
         }
     }
-    out.spans.push_back({std::string(text), link, color});
+    out.spans.push_back({std::string(text), style.link, style.color, style.bold, style.alpha});
+}
+
+/// "#AA" as a share of 255.
+std::optional<float> ParseHexAlpha(std::string_view hex) {
+    if (hex.size() != 3 || hex.front() != '#') {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    const auto [ptr, ec] = std::from_chars(hex.data() + 1, hex.data() + 3, value, 16);
+    if (ec != std::errc{} || ptr != hex.data() + 3) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value) / 255.0f;
 }
 } // namespace
 
@@ -65,49 +86,57 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
 
 RichText RichText::Plain(std::string_view text) {
     RichText out;
-    Append(out, text, -1, std::nullopt);
+    Append(out, text, Style{});
     return out;
 }
 
 RichText RichText::Parse(std::string_view markup) {
     RichText out;
-    int link = -1;
+    Style style;
+    int boldDepth = 0;
     std::vector<Color> colors;
     std::size_t pos = 0;
     std::size_t plainStart = 0;
-    auto currentColor = [&colors]() -> std::optional<Color> {
-        return colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
-    };
     while ((pos = markup.find('<', pos)) != std::string_view::npos) {
         const std::optional<Tag> tag = ReadTag(markup, pos);
         if (!tag) {
             break;
         }
+        Append(out, markup.substr(plainStart, pos - plainStart), style);
         bool known = true;
-        Append(out, markup.substr(plainStart, pos - plainStart), link, currentColor());
-        if (tag->name == "link" && !tag->value.empty() && link < 0) {
+        if (tag->name == "link" && !tag->value.empty() && style.link < 0) {
             out.links.emplace_back(tag->value);
-            link = static_cast<int>(out.links.size()) - 1;
-        } else if (tag->name == "/link" && link >= 0) {
-            link = -1;
+            style.link = static_cast<int>(out.links.size()) - 1;
+        } else if (tag->name == "/link" && style.link >= 0) {
+            style.link = -1;
         } else if (tag->name == "color" && ParseHexColor(tag->value)) {
             colors.push_back(*ParseHexColor(tag->value));
         } else if (tag->name == "/color" && !colors.empty()) {
             colors.pop_back();
+        } else if (tag->name == "b" && tag->value.empty()) {
+            ++boldDepth;
+        } else if (tag->name == "/b" && boldDepth > 0) {
+            --boldDepth;
+        } else if (tag->name == "alpha" && ParseHexAlpha(tag->value)) {
+            style.alpha = ParseHexAlpha(tag->value);
+        } else if (tag->name == "/alpha") {
+            style.alpha.reset();
         } else {
             known = false;
         }
+        style.color = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
+        style.bold = boldDepth > 0;
         if (known) {
             pos += tag->length;
             plainStart = pos;
         } else {
             // Not ours: the '<' is text; the plain run goes on from there.
-            Append(out, markup.substr(pos, 1), link, currentColor());
+            Append(out, markup.substr(pos, 1), style);
             ++pos;
             plainStart = pos;
         }
     }
-    Append(out, markup.substr(plainStart), link, currentColor());
+    Append(out, markup.substr(plainStart), style);
     return out;
 }
 

@@ -1,4 +1,5 @@
-// Markup of labels: <link="id">text</link> marks a tappable link, <color=#RRGGBB[AA]>text</color> a colour.
+// Markup of labels: <link="id">text</link> marks a tappable link, <color=#RRGGBB[AA]>text</color> a
+// colour, <b>text</b> the bold face, <alpha=#AA> the opacity of what follows (until </alpha>).
 // Anything else is shown as written.
 #pragma once
 
@@ -14,6 +15,9 @@ struct RichTextSpan {
     /// Index into RichText::links, or -1.
     int link = -1;
     std::optional<Color> color;
+    bool bold = false;
+    /// Opacity set by <alpha>, multiplied into the run's colour.
+    std::optional<float> alpha;
 };
 
 struct RichText {

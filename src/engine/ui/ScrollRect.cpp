@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Scrollbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,34 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       decelerationRate(other.decelerationRate), scrollSensitivity(other.scrollSensitivity),
       onValueChanged(other.onValueChanged),
       content_(ComponentLink<RectTransform>::ForClone(other.content_, other.gameObject())),
-      viewport_(ComponentLink<RectTransform>::ForClone(other.viewport_, other.gameObject())) {}
+      viewport_(ComponentLink<RectTransform>::ForClone(other.viewport_, other.gameObject())),
+      verticalScrollbar_(ComponentLink<Scrollbar>::ForClone(other.verticalScrollbar_, other.gameObject())) {}
+
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return verticalScrollbar_.Get(gameObject());
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    verticalScrollbar_ = bar;
+    shownBarValue_ = -1.0f;
+    SyncScrollbar();
+}
+
+void ScrollRect::SyncScrollbar() {
+    Scrollbar* bar = verticalScrollbar();
+    if (bar == nullptr || content() == nullptr) {
+        return;
+    }
+    if (shownBarValue_ >= 0.0f && bar->value() != shownBarValue_) {
+        // Moved on the bar: the content follows.
+        SetVerticalNormalizedPosition(bar->value());
+    }
+    const Rect bounds = ContentBounds();
+    const float viewHeight = viewport().rect().height;
+    bar->SetSize(bounds.height > 0.0f ? viewHeight / bounds.height : 1.0f);
+    bar->SetValueWithoutNotify(verticalNormalizedPosition());
+    shownBarValue_ = bar->value();
+}
 
 RectTransform& ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get(gameObject())) {
@@ -234,6 +262,7 @@ void ScrollRect::LateUpdate() {
     }
     previousPosition_ = c->anchoredPosition();
     hasPrevious_ = true;
+    SyncScrollbar();
     if (!horizontal) {
         velocity_.x = 0.0f;
     }

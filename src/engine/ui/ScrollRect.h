@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
+class Scrollbar;
+
 class ScrollRect : public Component, public PointerHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -35,6 +37,10 @@ public:
     /// The visible window; the scroll view's own rectangle when none is set.
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
     RectTransform& viewport() const;
+
+    /// A bar that follows the vertical position and scrolls the content when moved.
+    void SetVerticalScrollbar(Scrollbar* bar);
+    Scrollbar* verticalScrollbar() const;
 
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
@@ -71,6 +77,10 @@ private:
 
     ComponentLink<RectTransform> content_;
     ComponentLink<RectTransform> viewport_;
+    ComponentLink<Scrollbar> verticalScrollbar_;
+    /// The value last shown on the bar, so a change made on the bar itself can be told apart.
+    float shownBarValue_ = -1.0f;
+    void SyncScrollbar();
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 pointerStart_;

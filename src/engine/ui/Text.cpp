@@ -19,10 +19,10 @@ Vector2 AnchorFactors(TextAnchor a) {
 
 Text::Text(const Text& other)
     : Cloneable<Text, Graphic>(other), PointerHandler(other), onLinkClicked(other.onLinkClicked),
-      text_(other.text_), font_(other.font_), fontSize_(other.fontSize_), alignment_(other.alignment_),
-      wrap_(other.wrap_), lineSpacing_(other.lineSpacing_), richText_(other.richText_),
-      bestFit_(other.bestFit_), minSize_(other.minSize_), maxSize_(other.maxSize_),
-      linkColor_(other.linkColor_), parsed_(other.parsed_) {}
+      text_(other.text_), font_(other.font_), boldFont_(other.boldFont_), fontSize_(other.fontSize_),
+      alignment_(other.alignment_), wrap_(other.wrap_), lineSpacing_(other.lineSpacing_),
+      richText_(other.richText_), bestFit_(other.bestFit_), minSize_(other.minSize_),
+      maxSize_(other.maxSize_), linkColor_(other.linkColor_), parsed_(other.parsed_) {}
 
 void Text::Changed() {
     parsed_ = richText_ ? RichText::Parse(text_) : RichText::Plain(text_);
@@ -39,6 +39,21 @@ void Text::SetFont(std::shared_ptr<Font> font) {
     font_ = font != nullptr ? std::move(font) : Font::Default();
     Changed();
 }
+const std::shared_ptr<Font>& Text::boldFont() const {
+    if (boldFont_ != nullptr) {
+        return boldFont_;
+    }
+    if (font_ == Font::Default()) {
+        return Font::DefaultBold();
+    }
+    return font_;
+}
+
+void Text::SetBoldFont(std::shared_ptr<Font> font) {
+    boldFont_ = std::move(font);
+    Changed();
+}
+
 void Text::SetFontSize(float size) {
     fontSize_ = std::max(1.0f, size);
     Changed();
@@ -134,7 +149,9 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out, const Rect& rect) {
             if (run.text.find_first_not_of(' ') == std::string::npos) {
                 continue;
             }
-            RasterizedRun picture = TextRasterizer::Current().Rasterize(*font_, pixelSize, run.text);
+            const bool bold = parsed_.spans[static_cast<std::size_t>(run.span)].bold;
+            RasterizedRun picture =
+                TextRasterizer::Current().Rasterize(bold ? *boldFont() : *font_, pixelSize, run.text);
             if (picture.width <= 0 || picture.height <= 0) {
                 continue;
             }
@@ -188,7 +205,7 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out, const Rect& rect) {
     for (const Placed& p : placed) {
         const RichTextSpan& span = parsed_.spans[static_cast<std::size_t>(p.run->span)];
         Color runColor = span.color ? *span.color : (span.link >= 0 ? linkColor_ : color());
-        runColor.a *= color().a;
+        runColor.a *= color().a * span.alpha.value_or(1.0f);
         const float top = blockTop - static_cast<float>(p.line) * layout_.lineStep / scale;
         const float left = lineLeft(p.line) + p.run->x / scale;
         const Vector2 min{left, top - static_cast<float>(p.picture.height) / scale};

@@ -36,6 +36,9 @@ public:
     void SetText(std::string text);
     const std::shared_ptr<Font>& font() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
+    /// The face of <b> text; Inter Semi Bold with the default font, else the regular font.
+    const std::shared_ptr<Font>& boldFont() const;
+    void SetBoldFont(std::shared_ptr<Font> font);
     /// In canvas units.
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -91,6 +94,7 @@ private:
 
     std::string text_;
     std::shared_ptr<Font> font_ = Font::Default();
+    std::shared_ptr<Font> boldFont_;
     float fontSize_ = 36.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;

@@ -45,9 +45,13 @@ std::size_t NextCodePoint(const std::string& s, std::size_t i) {
 
 class LineBuilder {
 public:
-    LineBuilder(TextRasterizer& r, const Font& f, int size) : rasterizer_(r), font_(f), size_(size) {}
+    LineBuilder(TextRasterizer& r, const RichText& text, const Font& regular, const Font& bold, int size)
+        : rasterizer_(r), text_(text), regular_(regular), bold_(bold), size_(size) {}
 
-    float Measure(std::string_view s) const { return rasterizer_.MeasureWidth(font_, size_, s); }
+    float Measure(std::string_view s, int span) const {
+        const bool isBold = text_.spans[static_cast<std::size_t>(span)].bold;
+        return rasterizer_.MeasureWidth(isBold ? bold_ : regular_, size_, s);
+    }
     float width() const { return width_; }
     bool empty() const { return pieces_.empty(); }
 
@@ -83,14 +87,16 @@ private:
         float x = 0.0f;
         for (TextLayoutRun& run : pieces_) {
             run.x = x;
-            run.width = Measure(run.text);
+            run.width = Measure(run.text, run.span);
             x += run.width;
         }
         return x;
     }
 
     TextRasterizer& rasterizer_;
-    const Font& font_;
+    const RichText& text_;
+    const Font& regular_;
+    const Font& bold_;
     int size_;
     std::vector<TextLayoutRun> pieces_;
     float width_ = 0.0f;
@@ -98,12 +104,12 @@ private:
 } // namespace
 
 TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasterizer, const Font& font,
-                                   int pixelSize, float maxWidth, float lineSpacing) {
+                                   int pixelSize, float maxWidth, float lineSpacing, const Font* boldFont) {
     TextLayoutResult result;
     result.metrics = rasterizer.Metrics(font, pixelSize);
     result.lineStep = result.metrics.lineHeight * lineSpacing;
     const bool wrap = maxWidth > 0.0f;
-    LineBuilder line(rasterizer, font, pixelSize);
+    LineBuilder line(rasterizer, text, font, boldFont != nullptr ? *boldFont : font, pixelSize);
     auto endLine = [&] { result.lines.push_back(line.Finish()); };
 
     for (const Token& token : Tokenize(text)) {
@@ -117,7 +123,7 @@ TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasteri
             }
             continue;
         }
-        const float w = line.Measure(token.text);
+        const float w = line.Measure(token.text, token.span);
         if (wrap && !line.empty() && line.width() + w > maxWidth) {
             endLine();
         }
@@ -132,7 +138,8 @@ TextLayoutResult TextLayout::Build(const RichText& text, TextRasterizer& rasteri
             std::size_t end = NextCodePoint(token.text, start);
             while (end < token.text.size()) {
                 const std::size_t next = NextCodePoint(token.text, end);
-                if (line.width() + line.Measure(std::string_view(token.text).substr(start, next - start)) >
+                if (line.width() +
+                        line.Measure(std::string_view(token.text).substr(start, next - start), token.span) >
                     maxWidth) {
                     break;
                 }

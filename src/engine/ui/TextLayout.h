@@ -37,7 +37,9 @@ struct TextLayoutResult {
 
 class TextLayout {
 public:
-    /// maxWidth <= 0 turns wrapping off (only line feeds break lines).
+    /// maxWidth <= 0 turns wrapping off (only line feeds break lines). Bold spans use boldFont when
+    /// given, else the regular font.
     static TextLayoutResult Build(const RichText& text, TextRasterizer& rasterizer, const Font& font,
-                                  int pixelSize, float maxWidth, float lineSpacing = 1.0f);
+                                  int pixelSize, float maxWidth, float lineSpacing = 1.0f,
+                                  const Font* boldFont = nullptr);
 };

@@ -47,6 +47,39 @@ const std::shared_ptr<Sprite>& UISprites::RoundedRect(int radius) {
     return sprite;
 }
 
+const std::shared_ptr<Sprite>& UISprites::SoftShadow() {
+    static const std::shared_ptr<Sprite> sprite = [] {
+        constexpr int kSize = 96;
+        constexpr float kBlur = 20.0f;
+        constexpr float kRadius = 16.0f;
+        // A rounded box ending kBlur pixels inside the texture edge, faded over kBlur either side of
+        // its outline, so the fade reaches zero at the texture's border.
+        auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear());
+        const float half = static_cast<float>(kSize) * 0.5f;
+        const float box = half - kBlur;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float qx =
+                    std::max(std::fabs(static_cast<float>(x) + 0.5f - half) - (box - kRadius), 0.0f);
+                const float qy =
+                    std::max(std::fabs(static_cast<float>(y) + 0.5f - half) - (box - kRadius), 0.0f);
+                const float distance = std::sqrt(qx * qx + qy * qy) - kRadius;
+                const float t = Mathf::Clamp01(0.5f - distance / (2.0f * kBlur));
+                texture->SetPixel(x, y, {1.0f, 1.0f, 1.0f, t * t * (3.0f - 2.0f * t)});
+            }
+        }
+        texture->Apply();
+        texture->SetName("UI Soft Shadow");
+        const float b = kBlur + kRadius + 4.0f;
+        auto s =
+            Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(kSize), static_cast<float>(kSize)},
+                           {0.5f, 0.5f}, 100.0f, {b, b, b, b});
+        s->SetName("UI Soft Shadow");
+        return s;
+    }();
+    return sprite;
+}
+
 const std::shared_ptr<Sprite>& UISprites::Circle() {
     static const std::shared_ptr<Sprite> sprite = [] {
         auto texture = RoundedTexture(96, 48.0f);

@@ -11,4 +11,6 @@ public:
     /// Corner radius in texture pixels (one pixel per canvas unit at the default scale).
     static const std::shared_ptr<Sprite>& RoundedRect(int radius = 24);
     static const std::shared_ptr<Sprite>& Circle();
+    /// A soft-edged rounded shadow for nine-slice drawing behind panels (its border is the blur).
+    static const std::shared_ptr<Sprite>& SoftShadow();
 };

@@ -1,5 +1,6 @@
 // Anchored layout under the canvas scaler for different screen shapes and match values.
 #include "engine/core/Mathf.h"
+#include "engine/ui/RectSizeListener.h"
 #include "engine/ui/UITestScene.h"
 
 namespace {
@@ -126,4 +127,27 @@ TEST_F(RectTransformTest, ParentResizeMovesChildrenAndTransformMovesAreKept) {
     EXPECT_EQ(tile->anchoredPosition(), (Vector2{76.0f, -64.0f}));
     canvas->Refresh();
     EXPECT_EQ(tile->anchoredPosition(), (Vector2{76.0f, -64.0f}));
+}
+
+namespace {
+class SizeWatcher : public Cloneable<SizeWatcher>, public RectSizeListener {
+public:
+    void OnRectTransformDimensionsChange() override { ++changes; }
+    int changes = 0;
+};
+} // namespace
+
+TEST_F(RectTransformTest, SizeListenersHearRealSizeChangesOnly) {
+    RectTransform* panel = RectTransform::Create("Panel", canvasRect);
+    panel->StretchToParent(10.0f, 10.0f, 10.0f, 10.0f);
+    auto* watcher = panel->gameObject().AddComponent<SizeWatcher>();
+    panel->SetAnchoredPosition({5.0f, 5.0f});
+    panel->SetPivot({0.0f, 0.0f});
+    EXPECT_EQ(watcher->changes, 0) << "moving is not resizing";
+    panel->SetSizeDelta({-40.0f, -40.0f});
+    EXPECT_EQ(watcher->changes, 1);
+    Resize(900, 1200); // a stretched panel grows with the screen
+    EXPECT_EQ(watcher->changes, 2);
+    canvas->Refresh();
+    EXPECT_EQ(watcher->changes, 2);
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UITestScene.h"
 
 class ScrollRectTest : public UITest {
@@ -89,4 +90,34 @@ TEST_F(ScrollRectTest, NormalizedPositionWheelAndShortContent) {
     scroll->movementType = ScrollRect::MovementType::Clamped;
     Drag({540.0f, 700.0f}, {540.0f, 1000.0f});
     EXPECT_NEAR(y(), 0.0f, 0.01f);
+}
+
+TEST_F(ScrollRectTest, ScrollbarFollowsTheContentAndMovesIt) {
+    // A 40-unit bar along the right of the screen, y 660..1260 like the viewport.
+    Box* track = AddBox("Scrollbar", canvasRect, {500.0f, 0.0f}, {40.0f, 600.0f});
+    auto* bar = track->gameObject().AddComponent<Scrollbar>();
+    RectTransform* handle = RectTransform::Create("Handle", &track->rectTransform());
+    handle->SetSizeDelta({0.0f, 0.0f});
+    handle->gameObject().AddComponent<Box>();
+    bar->SetHandleRect(handle);
+    scroll->SetVerticalScrollbar(bar);
+    Frame();
+    EXPECT_EQ(bar->value(), 1.0f) << "the list starts at its top";
+    EXPECT_NEAR(bar->size(), 600.0f / 1800.0f, 1e-4f);
+    EXPECT_NEAR(handle->worldRect().height, 200.0f, 0.01f);
+
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    Frame();
+    EXPECT_NEAR(bar->value(), 0.25f, 1e-4f);
+
+    bar->SetValue(1.0f); // what a gallery does to scroll back to the top
+    Frame();
+    EXPECT_NEAR(y(), 0.0f, 0.01f);
+
+    // Dragging the handle from the top down to the bottom of the bar shows the end of the list.
+    const Vector2 grab = handle->worldRect().center();
+    Drag(grab, grab - Vector2{0.0f, 400.0f});
+    Frame();
+    EXPECT_NEAR(bar->value(), 0.0f, 1e-4f);
+    EXPECT_NEAR(y(), 1200.0f, 0.01f);
 }

@@ -22,9 +22,9 @@ std::vector<std::string> LineTexts(const TextLayoutResult& layout) {
 TEST(RichTextTest, ParsesLinksColoursAndLeavesOtherMarkupAlone) {
     const RichText t =
         RichText::Parse("Read the <link=\"terms\">Terms</link> and "
-                        "<link='privacy'><color=#FF000080>Privacy</color></link> <b>now</b> a<b");
+                        "<link='privacy'><color=#FF000080>Privacy</color></link> <i>now</i> a<b");
     ASSERT_EQ(t.links, (std::vector<std::string>{"terms", "privacy"}));
-    EXPECT_EQ(t.PlainText(), "Read the Terms and Privacy <b>now</b> a<b");
+    EXPECT_EQ(t.PlainText(), "Read the Terms and Privacy <i>now</i> a<b");
     ASSERT_EQ(t.spans.size(), 5u);
     EXPECT_EQ(t.spans[1].text, "Terms");
     EXPECT_EQ(t.spans[1].link, 0);
@@ -42,7 +42,38 @@ TEST(RichTextTest, ParsesLinksColoursAndLeavesOtherMarkupAlone) {
     EXPECT_EQ(odd.spans.back().link, 0);
 }
 
+TEST(RichTextTest, BoldAndAlphaMarkTheirSpans) {
+    const RichText card = RichText::Parse("<b>00:12:05</b>\nSolve time");
+    ASSERT_EQ(card.spans.size(), 2u);
+    EXPECT_TRUE(card.spans[0].bold);
+    EXPECT_EQ(card.spans[0].text, "00:12:05");
+    EXPECT_FALSE(card.spans[1].bold);
+
+    // The typewriter's hidden rest: laid out, but drawn fully transparent.
+    const RichText typed = RichText::Parse("Hel<alpha=#00>lo</alpha>!");
+    ASSERT_EQ(typed.spans.size(), 3u);
+    EXPECT_FALSE(typed.spans[0].alpha.has_value());
+    EXPECT_EQ(typed.spans[1].alpha, 0.0f);
+    EXPECT_FALSE(typed.spans[2].alpha.has_value());
+}
+
 using TextTest = UITest;
+
+TEST_F(TextTest, HiddenTypewriterRestKeepsTheLayoutOfTheWholeText) {
+    Text* label = RectTransform::Create("Label", canvasRect)->gameObject().AddComponent<Text>();
+    label->rectTransform().SetSizeDelta({400.0f, 100.0f});
+    label->SetFontSize(20.0f);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetText("Well done<alpha=#00> puzzler");
+    const float shownLeft = label->mesh()[1].position.x;
+    label->SetText("Well done puzzler");
+    EXPECT_EQ(label->mesh()[1].position.x, shownLeft) << "centred as if all of it were shown";
+    label->SetText("Well done<alpha=#00> puzzler");
+    const std::vector<UIVertex>& quads = label->mesh();
+    ASSERT_EQ(quads.size(), 12u);
+    EXPECT_EQ(quads[0].color.a, 1.0f);
+    EXPECT_EQ(quads[6].color.a, 0.0f);
+}
 
 TEST_F(TextTest, WrapsWordsSplitsLongOnesAndHonoursLineFeeds) {
     Text* label = RectTransform::Create("Label", canvasRect)->gameObject().AddComponent<Text>();
