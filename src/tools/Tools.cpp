@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 #include <cstdio>
 
@@ -21,7 +22,9 @@ void Tools::SetLayerRecursively(Transform& transform, int layer) {
     }
 }
 
-void Tools::DestroyHelper(GameObject* obj) { GameObject::Destroy(obj); }
+void Tools::DestroyHelper(GameObject* obj) {
+    GameObject::Destroy(obj);
+}
 
 void Tools::DestroyAllChildren(Transform& parent) {
     for (Transform* child : parent.children()) {
@@ -33,8 +36,8 @@ std::string Tools::MyEscapeURL(const std::string& url) {
     std::string escaped;
     escaped.reserve(url.size() * 3);
     for (const unsigned char ch : url) {
-        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                                ch == '-' || ch == '_' || ch == '.' || ch == '~';
+        const bool unreserved = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
+                                (ch >= '0' && ch <= '9') || ch == '-' || ch == '_' || ch == '.' || ch == '~';
         if (unreserved) {
             escaped += static_cast<char>(ch);
         } else if (ch == ' ') {
@@ -53,5 +56,45 @@ std::string Tools::MyEscapeURL(const std::string& url) {
 }
 
 void Tools::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
-    Application::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    Application::OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) +
+                         "&body=" + MyEscapeURL(body));
+}
+
+::Rect Tools::GetViewRect(const Camera& cam) {
+    return GetViewRect(cam, cam.transform().position(), cam.orthographicSize());
+}
+
+::Rect Tools::GetViewRect(const Camera& cam, Vector3 camPos, float camSize) {
+    const float halfWidth = GetOrthographicSizeHorizontal(cam, camSize);
+    return {camPos.x - halfWidth, camPos.y - camSize, 2.0f * halfWidth, 2.0f * camSize};
+}
+
+float Tools::GetOrthographicSizeHorizontal(const Camera& cam) {
+    return GetOrthographicSizeHorizontal(cam, cam.orthographicSize());
+}
+
+float Tools::GetOrthographicSizeHorizontal(const Camera& cam, float orthographicSize) {
+    return cam.aspect() * orthographicSize;
+}
+
+namespace {
+/// The far edge is fixed first and the near edge last, so the near edge wins when the camera is wider.
+float ClampAxis(float centre, float half, float viewMin, float viewMax) {
+    if (viewMax < centre + half) {
+        centre = viewMax - half;
+    }
+    if (viewMin > centre - half) {
+        centre = viewMin + half;
+    }
+    return centre;
+}
+} // namespace
+
+void Tools::ClampView(Camera& cam, const ::Rect& view) {
+    const float h = GetOrthographicSizeHorizontal(cam);
+    const float v = cam.orthographicSize();
+    Vector3 p = cam.transform().position();
+    p.x = ClampAxis(p.x, h, view.xMin(), view.xMax());
+    p.y = ClampAxis(p.y, v, view.yMin(), view.yMax());
+    cam.transform().SetPosition(p);
 }

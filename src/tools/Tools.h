@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 
 #include <algorithm>
@@ -14,14 +15,14 @@
 #include <utility>
 #include <vector>
 
+class Camera;
 class GameObject;
 class Transform;
 
 class Tools {
 public:
     /// Fisher-Yates from the end, drawing from the global generator.
-    template <class T>
-    static void Shuffle(std::vector<T>& list) {
+    template <class T> static void Shuffle(std::vector<T>& list) {
         auto n = static_cast<int>(list.size());
         while (n > 1) {
             const int k = Random::Range(0, n);
@@ -30,15 +31,13 @@ public:
         }
     }
     /// The same shuffle from a fixed seed; the global generator's sequence is left where it was.
-    template <class T>
-    static void Shuffle(std::vector<T>& list, int seed) {
+    template <class T> static void Shuffle(std::vector<T>& list, int seed) {
         const Random::State saved = Random::GetState();
         Random::InitState(static_cast<std::uint32_t>(seed));
         Shuffle(list);
         Random::SetState(saved);
     }
-    template <class T>
-    static std::vector<T>& Populate(std::vector<T>& arr, const T& value) {
+    template <class T> static std::vector<T>& Populate(std::vector<T>& arr, const T& value) {
         std::fill(arr.begin(), arr.end(), value);
         return arr;
     }
@@ -47,7 +46,20 @@ public:
         return static_cast<int>(std::count_if(list.begin(), list.end(), match));
     }
 
-    static std::string EmptyStringIfNull(const char* str) { return str != nullptr ? std::string(str) : std::string(); }
+    /// The world rectangle an orthographic camera shows, from its position and size.
+    static ::Rect GetViewRect(const Camera& cam);
+    /// The same for another position and orthographic size, with the camera's aspect.
+    static ::Rect GetViewRect(const Camera& cam, Vector3 camPos, float camSize);
+    /// Half the visible width.
+    static float GetOrthographicSizeHorizontal(const Camera& cam);
+    static float GetOrthographicSizeHorizontal(const Camera& cam, float orthographicSize);
+    /// Moves the camera (x and y only) so that what it shows stays inside view; on an axis where it
+    /// shows more than the view, its left (bottom) edge sits on the view's left (bottom) edge.
+    static void ClampView(Camera& cam, const ::Rect& view);
+
+    static std::string EmptyStringIfNull(const char* str) {
+        return str != nullptr ? std::string(str) : std::string();
+    }
     /// Up to length characters from startIndex, cut short at the end of the text.
     static std::string SubstringUntilEnd(const std::string& str, int startIndex, int length);
 
@@ -62,7 +74,8 @@ public:
         return {v.x + pos.x * (v.z - v.x), v.y + pos.y * (v.w - v.y)};
     }
     static constexpr Vector4 InternalLerp(Vector4 v, Vector4 pos) {
-        return ConnectToVector4(InternalLerp(v, Vector2{pos.x, pos.y}), InternalLerp(v, Vector2{pos.z, pos.w}));
+        return ConnectToVector4(InternalLerp(v, Vector2{pos.x, pos.y}),
+                                InternalLerp(v, Vector2{pos.z, pos.w}));
     }
     static constexpr Color ChangeAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 

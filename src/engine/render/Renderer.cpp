@@ -83,7 +83,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     auto picture = RenderTexture::GetTemporary(viewport.width, viewport.height);
     RenderCameraInto(camera, picture.get(), {0, 0, viewport.width, viewport.height});
     CommandBuffer post("Post " + camera.gameObject().name());
-    camera.renderImageHook()(*picture, camera.targetTexture().get(), post);
+    camera.renderImageHook()(picture, camera.targetTexture(), post);
     screenBlitViewport_ = viewport;
     Execute(post);
     screenBlitViewport_.reset();
