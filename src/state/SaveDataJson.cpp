@@ -1,0 +1,368 @@
+// Reading and writing the save data's JSON. One field list per record serves both directions, so the
+// stored key order and the keys the reader knows cannot drift apart.
+#include "state/SaveDataJson.h"
+
+#include "state/FloatExactJsonParser.h"
+#include "state/JsonTextWriter.h"
+#include "state/SaveFormatError.h"
+
+#include <cfloat>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+using Json = nlohmann::json;
+
+template <typename R, typename T>
+concept Is = std::same_as<std::remove_const_t<R>, T>;
+
+// ---- The stored fields of every record, in stored order ----
+
+template <typename V, Is<PuzzleSettings> R> void VisitFields(V& v, R& r) {
+    v("connectorType", r.connectorType);
+    v("puzzleSize", r.puzzleSize);
+    v("puzzleImageName", r.puzzleImageName);
+    v("isRotatablePieces", r.isRotatablePieces);
+}
+
+template <typename V, Is<PuzzlePieceSerialized> R> void VisitFields(V& v, R& r) {
+    v("connectors", r.connectors);
+    v("isInPlace", r.isInPlace);
+    v("isInsideBoard", r.isInsideBoard);
+    v("position", r.position);
+    v("connectedMainPieceIndex", r.connectedMainPieceIndex);
+    v("currentRotation", r.currentRotation);
+}
+
+template <typename V, Is<PuzzleSave> R> void VisitFields(V& v, R& r) {
+    v("puzzleSettings", r.puzzleSettings);
+    v("puzzlePiecesArr", r.puzzlePiecesArr);
+    v("isPuzzleCompleted", r.isPuzzleCompleted);
+    v("nextZ", r.nextZ);
+    v("puzzleSolveTime", r.puzzleSolveTime);
+    v("hintsUsed", r.hintsUsed);
+    v("puzzleBGType", r.puzzleBGType);
+    v("imageBgHintActivated", r.imageBgHintActivated);
+    v("preChosenPuzzleType", r.preChosenPuzzleType);
+    v("progressSaveIndex", r.progressSaveIndex);
+}
+
+template <typename V, Is<GiftReward> R> void VisitFields(V& v, R& r) {
+    v("giftType", r.giftType);
+    v("amount", r.amount);
+}
+
+template <typename V, Is<GameItem> R> void VisitFields(V& v, R& r) {
+    v("type", r.type);
+    v("category", r.category);
+    v("isPermanent", r.isPermanent);
+    v("endTimeStr", r.endTimeStr);
+}
+
+template <typename V, Is<PlayerStats> R> void VisitFields(V& v, R& r) {
+    v("gemsCollected", r.gemsCollected);
+    v("coinsCollected", r.coinsCollected);
+    v("hintsUsed", r.hintsUsed);
+    v("timePlayed", r.timePlayed);
+    v("DaysPlayed", r.DaysPlayed);
+    v("prizesCollected", r.prizesCollected);
+    v("rewardAdsTried", r.rewardAdsTried);
+    v("rewardAdsWatched", r.rewardAdsWatched);
+    v("adsClicked", r.adsClicked);
+    v("puzzlesCompleted", r.puzzlesCompleted);
+    v("piecesPlacedCorrectly", r.piecesPlacedCorrectly);
+    v("puzzlesStarted", r.puzzlesStarted);
+}
+
+template <typename V, Is<FirstTimeUserExperience> R> void VisitFields(V& v, R& r) {
+    v("firstAppOpen", r.firstAppOpen);
+    v("firstPuzzlePieceMoved", r.firstPuzzlePieceMoved);
+    v("firstPuzzlePiecePlaced", r.firstPuzzlePiecePlaced);
+    v("firstPuzzlePiecePlacedCorrectly", r.firstPuzzlePiecePlacedCorrectly);
+    v("first5PuzzlePiecesPlacedCorrectly", r.first5PuzzlePiecesPlacedCorrectly);
+    v("first10PuzzlePiecesPlacedCorrectly", r.first10PuzzlePiecesPlacedCorrectly);
+    v("firstPiecesAreaScroll", r.firstPiecesAreaScroll);
+    v("firstZoom", r.firstZoom);
+    v("firstZoomScroll", r.firstZoomScroll);
+    v("firstPuzzlePieceRotated", r.firstPuzzlePieceRotated);
+    v("firstBGChange", r.firstBGChange);
+    v("firstPiecesTypeChange", r.firstPiecesTypeChange);
+    v("firstShowFinalImage", r.firstShowFinalImage);
+    v("firstPieceConnection", r.firstPieceConnection);
+    v("firstReturnPieces", r.firstReturnPieces);
+    v("firstPuzzleCreated", r.firstPuzzleCreated);
+    v("firstGalleryOpen", r.firstGalleryOpen);
+    v("firstRandomPuzzleOpen", r.firstRandomPuzzleOpen);
+    v("firstPuzzleSettingsOpen", r.firstPuzzleSettingsOpen);
+    v("firstDailyGiftClose", r.firstDailyGiftClose);
+}
+
+template <typename V, Is<PlayerProfile> R> void VisitFields(V& v, R& r) {
+    v("gems", r.gems);
+    v("coins", r.coins);
+    v("hints", r.hints);
+    v("imageBgHints", r.imageBgHints);
+    v("magicalZoomHints", r.magicalZoomHints);
+    v("prizeStartStr", r.prizeStartStr);
+    v("prizeOpened", r.prizeOpened);
+    v("prizeRewards", r.prizeRewards);
+    v("itemsOwned", r.itemsOwned);
+    v("playerStats", r.playerStats);
+    v("firstTimeUserExperience", r.firstTimeUserExperience);
+    v("equippedFinishEffect", r.equippedFinishEffect);
+    v("equippedShareSprayImage", r.equippedShareSprayImage);
+}
+
+template <typename V, Is<Settings> R> void VisitFields(V& v, R& r) {
+    v("bgmVolume", r.bgmVolume);
+    v("sfxVolume", r.sfxVolume);
+    v("quality", r.quality);
+    v("isNotificationsEnabled", r.isNotificationsEnabled);
+    v("isCloudSaveEnabled", r.isCloudSaveEnabled);
+    v("locale", r.locale);
+}
+
+template <typename V, Is<SaveData> R> void VisitFields(V& v, R& r) {
+    v("profile", r.profile);
+    v("settings", r.settings);
+    v("version", r.version);
+    v("timeStr", r.timeStr);
+    v("startPlayTimeStr", r.startPlayTimeStr);
+    v("lastCloudSaveTimeStr", r.lastCloudSaveTimeStr);
+    v("optedOutAnalytics", r.optedOutAnalytics);
+    v("reviewShown", r.reviewShown);
+    v("isGivenConsent", r.isGivenConsent);
+    v("playerAge", r.playerAge);
+    v("puzzleSave", r.puzzleSave);
+    v("lastPuzzleImages", r.lastPuzzleImages);
+    v("isCheckedAttribution", r.isCheckedAttribution);
+    v("nextCreatedPuzzleIndex", r.nextCreatedPuzzleIndex);
+    v("prevPuzzleSaves", r.prevPuzzleSaves);
+    v("assetPacksPaths", r.assetPacksPaths);
+    v("puzzleCustomSize", r.puzzleCustomSize);
+    v("firstVersion", r.firstVersion);
+}
+
+// Vectors and the four side flags are small records of their own.
+template <typename V, Is<Vector2> R> void VisitFields(V& v, R& r) {
+    v("x", r.x);
+    v("y", r.y);
+}
+
+template <typename V, Is<Vector3> R> void VisitFields(V& v, R& r) {
+    v("x", r.x);
+    v("y", r.y);
+    v("z", r.z);
+}
+
+template <typename V, Is<Bool4> R> void VisitFields(V& v, R& r) {
+    v("x", r.x);
+    v("y", r.y);
+    v("z", r.z);
+    v("w", r.w);
+}
+
+struct NoVisitor {
+    template <typename T> void operator()(const char*, T&) {}
+};
+
+template <typename T>
+concept Record = requires(NoVisitor v, T& r) {
+    VisitFields(v, r);
+};
+
+// ---- Writing ----
+
+class Writer {
+public:
+    explicit Writer(JsonTextWriter& out) : out_(out) {}
+
+    template <typename T> void operator()(const char* key, const T& value) {
+        out_.Key(key);
+        Value(value);
+    }
+
+    void Value(bool value) { out_.Bool(value); }
+    void Value(int value) { out_.Int(value); }
+    void Value(float value) { out_.Float(value); }
+    void Value(const std::string& value) { out_.String(value); }
+    template <typename E>
+    requires std::is_enum_v<E>
+    void Value(E value) { out_.Int(static_cast<std::int64_t>(value)); }
+    void Value(const std::vector<bool>& list) {
+        out_.BeginArray();
+        for (const bool flag : list) {
+            out_.Bool(flag);
+        }
+        out_.EndArray();
+    }
+    template <typename T> void Value(const std::vector<T>& list) {
+        out_.BeginArray();
+        for (const T& element : list) {
+            Value(element);
+        }
+        out_.EndArray();
+    }
+    template <Record T> void Value(const T& record) {
+        out_.BeginObject();
+        VisitFields(*this, record);
+        out_.EndObject();
+    }
+
+private:
+    JsonTextWriter& out_;
+};
+
+// ---- Reading ----
+
+// Where in the document a value sits, built into text only when an error names it.
+struct Path {
+    const Path* parent = nullptr;
+    const char* key = nullptr;
+    std::size_t index = 0;
+
+    std::string Text() const {
+        std::string head = parent ? parent->Text() : std::string();
+        if (key) {
+            return head.empty() ? std::string(key) : head + "." + key;
+        }
+        return head + "[" + std::to_string(index) + "]";
+    }
+};
+
+[[noreturn]] void Refuse(const Path& path, const char* expected) {
+    throw SaveFormatError("The value of \"" + path.Text() + "\" is not " + expected);
+}
+
+void ReadValue(const Json& json, bool& value, const Path& path) {
+    if (!json.is_boolean()) {
+        Refuse(path, "true or false");
+    }
+    value = json.get<bool>();
+}
+
+void ReadValue(const Json& json, int& value, const Path& path) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            Refuse(path, "an integer in range");
+        }
+        value = static_cast<int>(number);
+        return;
+    }
+    if (!json.is_number_integer()) {
+        Refuse(path, "an integer");
+    }
+    const auto number = json.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Refuse(path, "an integer in range");
+    }
+    value = static_cast<int>(number);
+}
+
+void ReadValue(const Json& json, float& value, const Path& path) {
+    if (!json.is_number()) {
+        Refuse(path, "a number");
+    }
+    const double number = json.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
+        Refuse(path, "a number in float range");
+    }
+    value = static_cast<float>(number);
+}
+
+void ReadValue(const Json& json, std::string& value, const Path& path) {
+    if (!json.is_string()) {
+        Refuse(path, "a string");
+    }
+    value = json.get_ref<const std::string&>();
+}
+
+template <typename E>
+requires std::is_enum_v<E>
+void ReadValue(const Json& json, E& value, const Path& path) {
+    int number = 0;
+    ReadValue(json, number, path);
+    value = static_cast<E>(number);
+}
+
+template <Record T> void ReadValue(const Json& json, T& record, const Path& path);
+
+void ReadValue(const Json& json, std::vector<bool>& list, const Path& path) {
+    if (!json.is_array()) {
+        Refuse(path, "a list");
+    }
+    list.clear();
+    list.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        bool flag = false;
+        ReadValue(json[i], flag, Path{&path, nullptr, i});
+        list.push_back(flag);
+    }
+}
+
+template <typename T> void ReadValue(const Json& json, std::vector<T>& list, const Path& path) {
+    if (!json.is_array()) {
+        Refuse(path, "a list");
+    }
+    list.clear();
+    list.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        T element{};
+        ReadValue(json[i], element, Path{&path, nullptr, i});
+        list.push_back(std::move(element));
+    }
+}
+
+class Reader {
+public:
+    Reader(const Json& object, const Path& path) : object_(object), path_(path) {}
+
+    // A missing key, or null, keeps the value the record already holds.
+    template <typename T> void operator()(const char* key, T& value) {
+        const auto found = object_.find(key);
+        if (found == object_.end() || found->is_null()) {
+            return;
+        }
+        ReadValue(*found, value, Path{&path_, key, 0});
+    }
+
+private:
+    const Json& object_;
+    const Path& path_;
+};
+
+template <Record T> void ReadValue(const Json& json, T& record, const Path& path) {
+    if (!json.is_object()) {
+        Refuse(path, "an object");
+    }
+    Reader reader(json, path);
+    VisitFields(reader, record);
+}
+
+} // namespace
+
+std::string SaveDataJson::Write(const SaveData& saveData) {
+    JsonTextWriter out;
+    std::size_t pieces = saveData.puzzleSave.puzzlePiecesArr.size();
+    for (const PuzzleSave& puzzle : saveData.prevPuzzleSaves) {
+        pieces += puzzle.puzzlePiecesArr.size();
+    }
+    // About 170 bytes per piece; one allocation for the whole text.
+    out.Reserve(4096 + pieces * 192);
+    Writer(out).Value(saveData);
+    return out.Take();
+}
+
+SaveData SaveDataJson::Read(std::string_view text) {
+    const Json document = FloatExactJsonParser::Parse(text);
+    if (!document.is_object()) {
+        throw SaveFormatError("The text is not a JSON object");
+    }
+    SaveData saveData;
+    ReadValue(document, saveData, Path{nullptr, "save", 0});
+    return saveData;
+}

@@ -1,0 +1,129 @@
+// Loading the catalogue asset: bad pictures and files are logged and skipped; the shipped catalogue loads.
+#include "menu/SpriteCatalogueLoader.h"
+
+#include "platform/image/ImageCodec.h"
+#include "support/AssetFixture.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+const std::filesystem::path kShippedCatalogue =
+    std::filesystem::path(TESSELLUNE_ASSETS_DIR) / "pictures" / "catalogue.json";
+
+void WritePicture(const std::filesystem::path& file, int width, int height) {
+    std::filesystem::create_directories(file.parent_path());
+    Image image(width, height);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 200;     // red
+        image.pixels[i + 3] = 255; // opaque
+    }
+    ASSERT_TRUE(ImageCodec::SaveJpeg(image, file));
+}
+
+} // namespace
+
+TEST(SpriteCatalogueLoader, KeepsGoodPicturesAndLogsEachBadOneWithItsFileName) {
+    TempAssetFolder folder;
+    const auto file = folder.Write("catalogue.json", R"({
+        "spriteList": ["good", "small", "absent", "garbage", 7, "good2"],
+        "bundles": {"PuzzleBundle1": ["extra", "lost"]},
+        "spriteTagsList": ["good:red", "extra:red,bundle", "nocolon"]})");
+    WritePicture(folder.path() / "catalogue" / "good.jpg", 512, 512);
+    WritePicture(folder.path() / "catalogue" / "good2.jpg", 512, 512);
+    WritePicture(folder.path() / "catalogue" / "small.jpg", 64, 48);
+    folder.Write("catalogue/garbage.jpg", "this is not a picture");
+    WritePicture(folder.path() / "bundle" / "PuzzleBundle1" / "extra.jpg", 512, 512);
+
+    LogCapture log;
+    SpriteCatalogueLoader loader(file);
+    ASSERT_TRUE(loader.Read());
+    auto catalogue = std::make_shared<SpriteListData>();
+    loader.LoadBuiltIn(*catalogue);
+
+    ASSERT_EQ(catalogue->spriteList.size(), 2u);
+    EXPECT_EQ(catalogue->spriteList[0]->name(), "good");
+    EXPECT_EQ(catalogue->spriteList[1]->name(), "good2");
+    EXPECT_NE(catalogue->GetSprite("good"), nullptr);
+    EXPECT_TRUE(log.Contains({"small.jpg", "64 x 48"}));
+    EXPECT_TRUE(log.Contains({"absent.jpg"}));
+    EXPECT_TRUE(log.Contains({"garbage.jpg"}));
+    EXPECT_TRUE(log.Contains({"catalogue.json", "7"}));
+
+    const auto sprite = catalogue->spriteList[0];
+    EXPECT_EQ(sprite->texture()->width(), 512);
+    EXPECT_EQ(sprite->rect().width, 512.0f);
+    EXPECT_EQ(sprite->normalizedPivot().x, 0.5f);
+    EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
+    EXPECT_NEAR(sprite->texture()->GetPixel(10, 10).r, 200.0f / 255.0f, 0.05f);
+
+    SpriteTagsData tags;
+    loader.LoadTags(tags, catalogue);
+    EXPECT_TRUE(log.Contains({"catalogue.json", "nocolon"}));
+    EXPECT_EQ(tags.GetTagSprites("red")->size(), 1u);
+
+    catalogue->AddSprites(loader.LoadBundle("PuzzleBundle1"));
+    EXPECT_TRUE(log.Contains({"lost.jpg"}));
+    tags.Reload();
+    EXPECT_EQ(tags.GetTagSprites("red")->size(), 2u);
+    EXPECT_EQ(catalogue->GetAmount(), 3);
+    EXPECT_TRUE(loader.LoadBundle("NoSuchBundle").empty());
+}
+
+TEST(SpriteCatalogueLoader, MissingOrMalformedCatalogueFileIsLoggedAndGivesNothing) {
+    TempAssetFolder folder;
+    LogCapture log;
+    SpriteCatalogueLoader missing(folder.path() / "catalogue.json");
+    EXPECT_FALSE(missing.Read());
+    const auto broken = folder.Write("broken.json", R"({"spriteList": ["a", )");
+    SpriteCatalogueLoader loader(broken);
+    EXPECT_FALSE(loader.Read());
+    EXPECT_TRUE(loader.BuiltInNames().empty());
+    SpriteListData catalogue;
+    loader.LoadBuiltIn(catalogue);
+    EXPECT_EQ(catalogue.GetAmount(), 0);
+    EXPECT_TRUE(log.Contains({"catalogue.json"}));
+    EXPECT_TRUE(log.Contains({"broken.json"}));
+}
+
+TEST(SpriteCatalogueLoaderShipped, EveryPictureLoadsAt512AndEveryTaggedPictureExists) {
+    LogCapture log;
+    SpriteCatalogueLoader loader(kShippedCatalogue);
+    ASSERT_TRUE(loader.Read());
+    EXPECT_EQ(loader.BuiltInNames().size(), 42u);
+    EXPECT_EQ(loader.BundleNames("PuzzleBundle1").size(), 30u);
+
+    auto catalogue = std::make_shared<SpriteListData>();
+    loader.LoadBuiltIn(*catalogue);
+    EXPECT_EQ(catalogue->GetAmount(), 42);
+    catalogue->AddSprites(loader.LoadBundle("PuzzleBundle1"));
+    EXPECT_EQ(catalogue->GetAmount(), 72);
+    for (const auto& sprite : catalogue->GetFullSpriteList()) {
+        EXPECT_EQ(sprite->texture()->width(), 512) << sprite->name();
+        EXPECT_EQ(sprite->texture()->height(), 512) << sprite->name();
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+
+    // Names are unique across the built-in pictures and the bundle.
+    std::set<std::string> names;
+    for (const auto& sprite : catalogue->GetFullSpriteList()) {
+        EXPECT_TRUE(names.insert(sprite->name()).second) << sprite->name();
+    }
+
+    SpriteTagsData tags;
+    loader.LoadTags(tags, catalogue);
+    EXPECT_EQ(loader.TagEntries().size(), 72u);
+    EXPECT_EQ(tags.tagSpriteDict.size(), 13u);
+    std::size_t tagged = 0;
+    for (const auto& [tag, sprites] : tags.tagSpriteDict) {
+        EXPECT_FALSE(sprites.empty()) << tag;
+        tagged += sprites.size();
+    }
+    // Every entry has one to three tags and names a picture that exists.
+    EXPECT_GE(tagged, 72u);
+    EXPECT_LE(tagged, 3u * 72u);
+    for (const auto& entry : loader.TagEntries()) {
+        EXPECT_NE(catalogue->GetSprite(entry.substr(0, entry.find(':'))), nullptr) << entry;
+    }
+}
