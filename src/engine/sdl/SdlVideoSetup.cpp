@@ -21,7 +21,8 @@ SdlVideoSetupResult SdlVideoSetup::Start() {
             Log::Error(std::string("Cannot start video: ") + SDL_GetError());
         }
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver(); driver != nullptr && std::string(driver) == "offscreen") {
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && std::string(driver) == "offscreen") {
         result.offscreen = true;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -32,4 +33,6 @@ SdlVideoSetupResult SdlVideoSetup::Start() {
     return result;
 }
 
-void SdlVideoSetup::Stop() { SDL_Quit(); }
+void SdlVideoSetup::Stop() {
+    SDL_Quit();
+}
