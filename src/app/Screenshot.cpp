@@ -14,5 +14,9 @@ ImageStatus Screenshot::Save(Renderer& renderer, const std::filesystem::path& fi
     if (!image.isValid()) {
         return ImageStatus::Fail("the frame could not be read back");
     }
+    // The screen is opaque whatever alpha blending left in the frame buffer.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 255;
+    }
     return ImageCodec::SavePng(image, file);
 }

@@ -1,11 +1,12 @@
-// Window, GL context and frame timing. ES 3.0 is asked for first because phones have nothing else
-// and Mesa offers it on desktops too; desktop GL 3.3 core is the fallback for drivers without ES.
+// Window, GL context and frame timing. GlContext asks for GL ES 3.0 first (phones have nothing else
+// and Mesa offers it on desktops too) and falls back to desktop GL 3.3 core.
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/sdl/GlContext.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlDeviceInfo.h"
@@ -17,17 +18,6 @@
 #include <algorithm>
 
 namespace {
-struct GlProfile {
-    int profile;
-    int major;
-    int minor;
-    const char* name;
-};
-constexpr GlProfile kProfiles[] = {
-    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "OpenGL ES 3.0"},
-    {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"},
-};
-
 std::string GlString(unsigned int name) {
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -53,8 +43,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
             Audio::SetDevice(std::move(device));
             backend->sound_ = true;
         }
-    } else if (options.sound) {
-        Log::Warning("No sound device, playing silently");
     }
     SdlDeviceInfo::Fill(Application::deviceInfo(), GlString(GL_RENDERER));
     float dpi = 0.0f;
@@ -66,39 +54,25 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
 }
 
 bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (const GlProfile& p : kProfiles) {
-        SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.profile);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
-        if (window_ == nullptr) {
-            Log::Warning(std::string("Cannot open a window with ") + p.name + ": " + SDL_GetError());
-            continue;
-        }
-        context_ = SDL_GL_CreateContext(window_);
-        if (context_ != nullptr && SDL_GL_MakeCurrent(window_, context_) == 0) {
-            renderer_ = std::make_unique<GlRenderer>();
-            if (renderer_->ok()) {
-                break;
-            }
-            renderer_.reset();
-        }
-        Log::Warning(std::string("No usable ") + p.name + " context: " + SDL_GetError());
-        if (context_ != nullptr) {
-            SDL_GL_DeleteContext(context_);
-            context_ = nullptr;
-        }
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+    GlContext::PrepareWindowAttributes();
+    // One more hold on the GL library than SDL's own, so that closing the window does not unload the
+    // driver: Mesa's drivers leak when unloaded, and unloading buys nothing before the process ends.
+    SDL_GL_LoadLibrary(nullptr);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
     }
-    if (renderer_ == nullptr) {
-        Log::Error("Cannot start OpenGL: no window can be drawn");
+    context_ = GlContext::Create(window_);
+    if (context_ == nullptr) {
+        return false;
+    }
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->ok()) {
+        Log::Error("The OpenGL renderer cannot start");
+        renderer_.reset();
         return false;
     }
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
@@ -124,7 +98,8 @@ SdlBackend::~SdlBackend() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
-    SdlVideoSetup::Stop();
+    // Video stays up with the GL library held (see OpenWindow); a later backend reuses both.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
 }
 
 void SdlBackend::PumpEvents() {
