@@ -29,21 +29,28 @@ DemoLayoutRects DemoLayoutRects::For(int width, int height) {
     const float w = static_cast<float>(std::max(width, 1));
     const float h = static_cast<float>(std::max(height, 1));
     DemoLayoutRects r;
-    const float margin = std::round(0.05f * std::min(w, h));
-    const float titleHeight = std::round(0.1f * h);
-    const float gap = std::round(0.025f * h);
-    const float trayHeight = std::round(0.15f * h);
-    const float controlsHeight = std::round(0.1f * h);
-    // The board is square and as large as the rest allows.
-    const float side =
-        std::floor(std::min(w - 2.0f * margin, h - titleHeight - trayHeight - controlsHeight - 3.0f * gap));
-    const float left = std::round((w - side) * 0.5f);
-    r.title = {0.0f, h - titleHeight, w, titleHeight};
-    r.board = {left, h - titleHeight - side, side, side};
-    r.tray = {left, r.board.y - gap - trayHeight, side, trayHeight};
-    r.controls = {left, std::max(0.0f, r.tray.y - gap - controlsHeight), side, controlsHeight};
     r.panelPadding = std::round(0.012f * h);
     r.cornerRadius = std::round(0.022f * h);
+    const float pad = r.panelPadding;
+    // Panels reach past their viewports by the padding, so the gaps make room for it on both sides.
+    const float sideMargin = std::round(0.04f * std::min(w, h)) + pad;
+    const float titleHeight = std::round(0.11f * h);
+    const float gap = 2.0f * pad + std::round(0.018f * h);
+    const float trayHeight = std::round(0.15f * h);
+    const float controlsHeight = std::round(0.1f * h);
+    const float bottomMargin = std::round(0.02f * h);
+    // The board is square and as large as the rest allows.
+    const float side = std::max(
+        1.0f, std::floor(std::min(w - 2.0f * sideMargin, h - titleHeight - pad - trayHeight - controlsHeight -
+                                                             2.0f * gap - bottomMargin)));
+    // Whatever height is left over is shared above and below, so the whole stack sits centred.
+    const float stack = titleHeight + pad + side + gap + trayHeight + gap + controlsHeight;
+    const float top = h - std::max(0.0f, std::floor((h - bottomMargin - stack) * 0.5f));
+    const float left = std::round((w - side) * 0.5f);
+    r.title = {0.0f, top - titleHeight, w, titleHeight};
+    r.board = {left, r.title.y - pad - side, side, side};
+    r.tray = {left, r.board.y - gap - trayHeight, side, trayHeight};
+    r.controls = {left, std::max(0.0f, r.tray.y - gap - controlsHeight), side, controlsHeight};
     return r;
 }
 

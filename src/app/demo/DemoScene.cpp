@@ -17,11 +17,13 @@
 #include "platform/image/ImageCodec.h"
 #include "tools/Tools.h"
 
-#include <numeric>
+#include <algorithm>
 
 namespace {
 constexpr int kTraySeed = 7;
-constexpr float kTileInset = 0.004f; // a hairline between tiles shows the cut
+constexpr float kTileInset = 0.0045f; // a hairline between tiles shows the cut
+/// The tray gets its tiles from this many of the most detailed cells, so it shows more than sky.
+constexpr int kDetailedCells = 48;
 
 std::shared_ptr<Texture> LoadPicture() {
     Image image;
@@ -72,13 +74,56 @@ GameObject* MakeMeshObject(const char* name, int layer, std::shared_ptr<Mesh> me
     return object;
 }
 
+/// How much a cell of the picture shows: the spread of its colours (a plain sky cell scores low).
+float CellDetail(const Texture& texture, int column, int row) {
+    const int cellW = std::max(1, texture.width() / DemoStyle::kGrid);
+    const int cellH = std::max(1, texture.height() / DemoStyle::kGrid);
+    double sum[3] = {0, 0, 0};
+    double squares[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = row * cellH; y < std::min(texture.height(), (row + 1) * cellH); y += 2) {
+        for (int x = column * cellW; x < std::min(texture.width(), (column + 1) * cellW); x += 2) {
+            const Color c = texture.GetPixel(x, y);
+            const float channels[3] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += channels[k];
+                squares[k] += channels[k] * channels[k];
+            }
+            ++n;
+        }
+    }
+    double variance = 0.0;
+    for (int k = 0; k < 3 && n > 0; ++k) {
+        const double mean = sum[k] / n;
+        variance += squares[k] / n - mean * mean;
+    }
+    return static_cast<float>(variance);
+}
+
+/// The cells that start in the tray: a seeded pick among the most detailed ones.
+std::vector<int> ChooseMissing(const Texture& picture) {
+    using namespace DemoStyle;
+    std::vector<std::pair<float, int>> scored;
+    for (int c = 0; c < kGrid; ++c) {
+        for (int r = 0; r < kGrid; ++r) {
+            scored.emplace_back(CellDetail(picture, c, r), c * kGrid + r);
+        }
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> candidates;
+    for (int i = 0; i < std::min<int>(kDetailedCells, static_cast<int>(scored.size())); ++i) {
+        candidates.push_back(scored[static_cast<std::size_t>(i)].second);
+    }
+    Tools::Shuffle(candidates, kTraySeed);
+    candidates.resize(static_cast<std::size_t>(std::min<int>(kMissing, static_cast<int>(candidates.size()))));
+    return candidates;
+}
+
 std::vector<DemoPuzzle::Tile> CutTiles(const std::shared_ptr<Material>& pictureMaterial) {
     using namespace DemoStyle;
     GameObject* tilesRoot = GameObject::Create("Tiles");
-    std::vector<int> order(kGrid * kGrid);
-    std::iota(order.begin(), order.end(), 0);
-    Tools::Shuffle(order, kTraySeed);
-    const std::vector<int> missing(order.begin(), order.begin() + kMissing);
+    const std::vector<int> missing = ChooseMissing(*pictureMaterial->mainTexture());
 
     std::vector<DemoPuzzle::Tile> tiles;
     const float uvStep = 1.0f / kGrid;
