@@ -34,6 +34,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     }
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->offscreen_ = setup.offscreen;
+    // SDL falls back to its offscreen driver by itself when no display answers: say so unless asked.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (setup.offscreen && (asked == nullptr || SDL_strcasecmp(asked, "offscreen") != 0)) {
+        Log::Warning("No display, drawing offscreen");
+    }
     if (!backend->OpenWindow(options)) {
         backend.reset();
         return nullptr;
@@ -80,7 +85,9 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     }
     Renderer::SetCurrent(renderer_.get());
     events_ = std::make_unique<SdlEventMapper>(window_);
-    Log::Info("Drawing with " + glVersion() + " on " + GlString(GL_RENDERER));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    Log::Info("Drawing with " + glVersion() + " on " + GlString(GL_RENDERER) + ", video driver " +
+              (driver != nullptr ? driver : "unknown"));
     return true;
 }
 
