@@ -1,5 +1,6 @@
 // Entry point of the game.
 #include "app/CommandLine.h"
+#include "app/GameRunner.h"
 
 #include <cstdio>
 
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return 0;
+    return GameRunner::Run(parsed.options, argc > 0 ? argv[0] : nullptr);
 }

@@ -1,0 +1,87 @@
+// The game's start and end. A missing display falls back to the offscreen driver (SdlVideoSetup),
+// and a machine where no GL window can be made at all runs headless, each with a log line.
+#include "app/GameRunner.h"
+
+#include "app/AssetLocator.h"
+#include "app/SceneRegistry.h"
+#include "app/Screenshot.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneManager.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/ui/TextRasterizer.h"
+#include "platform/browser/DesktopUrlOpener.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+constexpr int kRuntimeFailure = 1;
+
+struct ChosenBackend {
+    std::unique_ptr<Backend> backend;
+    Renderer* renderer = nullptr;
+};
+
+ChosenBackend ChooseBackend(const GameOptions& options) {
+    ChosenBackend chosen;
+    if (!options.headless) {
+        SdlBackendOptions sdl;
+        sdl.title = Application::productName();
+        sdl.width = options.windowWidth;
+        sdl.height = options.windowHeight;
+        if (auto window = SdlBackend::Create(sdl)) {
+            if (auto text = std::make_shared<SdlTextRasterizer>(); text->ready()) {
+                TextRasterizer::SetCurrent(std::move(text));
+            }
+            chosen.renderer = &window->renderer();
+            chosen.backend = std::move(window);
+            return chosen;
+        }
+        Log::Warning("No window can be opened, running headless");
+    }
+    auto headless = std::make_unique<HeadlessBackend>(options.windowWidth, options.windowHeight);
+    chosen.renderer = &headless->renderer();
+    chosen.backend = std::move(headless);
+    return chosen;
+}
+} // namespace
+
+int GameRunner::Run(const GameOptions& options, const char* argv0) {
+    Paths::SetAssetsPath(AssetLocator::Find(AssetLocator::Executable(argv0)));
+    if (options.dataDir) {
+        Paths::SetPersistentDataPath(*options.dataDir);
+    }
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    DesktopUrlOpener::Install();
+
+    ChosenBackend chosen = ChooseBackend(options);
+    SceneRegistry::RegisterAll();
+    SceneManager::LoadSceneImmediately(SceneRegistry::FirstScene());
+
+    Engine engine(*chosen.backend);
+    engine.Run(options.frames);
+    if (!Application::isQuitRequested()) {
+        Application::RaiseQuit(); // the frame count ran out: components still hear about the end
+    }
+
+    int status = 0;
+    if (options.screenshot) {
+        if (ImageStatus saved = Screenshot::Save(*chosen.renderer, *options.screenshot); !saved) {
+            std::fprintf(stderr, "tessellune: cannot write the screenshot: %s\n", saved.error.c_str());
+            status = kRuntimeFailure;
+        }
+    }
+    // Scene objects hold textures and sounds of the backend: they go first.
+    SceneManager::Reset();
+    TextRasterizer::SetCurrent(nullptr);
+    chosen.backend.reset();
+    Audio::Reset();
+    return status;
+}

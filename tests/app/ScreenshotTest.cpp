@@ -1,0 +1,46 @@
+// The built game, run offscreen for a few frames, writes a real picture of the demo.
+#include "platform/image/ImageCodec.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+/// Number of distinct colours in a picture, up to a limit.
+std::size_t DistinctColours(const Image& image, std::size_t limit) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.pixels.size() && colours.size() < limit; i += 4) {
+        colours.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 |
+                       static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
+    }
+    return colours.size();
+}
+} // namespace
+
+TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
+    const fs::path dir = fs::temp_directory_path() / ("screenshot-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{720, 960}}) {
+        const fs::path shot = dir / ("shot-" + std::to_string(w) + ".png");
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
+                                    TESSELLUNE_GAME_PATH + "' --data-dir '" + (dir / "data").string() +
+                                    "' --window " + std::to_string(w) + "x" + std::to_string(h) +
+                                    " --frames 5 --screenshot '" + shot.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+        Image image;
+        ASSERT_TRUE(ImageCodec::Load(shot, image)) << shot;
+        EXPECT_EQ(image.width, w);
+        EXPECT_EQ(image.height, h);
+        // The demo's picture alone has thousands of colours; a blank or clear-only frame has a few.
+        EXPECT_GT(DistinctColours(image, 2000), 1000u) << shot;
+        // The title band is the background colour at its edge, not black.
+        const std::uint8_t* corner = image.pixel(2, 2);
+        EXPECT_GT(int{corner[0]} + corner[1] + corner[2], 30);
+    }
+    fs::remove_all(dir);
+}
