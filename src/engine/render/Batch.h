@@ -1,6 +1,7 @@
 // Consecutive draw items merged into one draw call over a shared, pre-transformed vertex buffer.
 #pragma once
 
+#include "engine/render/RectInt.h"
 #include "engine/render/Shader.h"
 
 #include <cstdint>
@@ -38,4 +39,7 @@ struct Batch {
     std::uint32_t vertexCount = 0;
     /// Draw items merged here.
     std::uint32_t itemCount = 0;
+    /// Pixels of the target the batch may touch besides the viewport (see DrawItem::clip).
+    bool hasClip = false;
+    RectInt clip;
 };

@@ -40,8 +40,19 @@ bool SameValues(const std::vector<std::pair<std::string, T>>* a,
 
 /// The blocks' values that become uniforms: everything but "_MainTex" (the batch texture) and, for
 /// shaders that take the colour from the vertices, "_Color".
+/// True when the block holds nothing the batcher does not absorb itself (the usual piece block).
+bool OnlyTextureAndColour(const MaterialPropertyBlock* block, bool colorInVertices) {
+    if (block == nullptr) {
+        return true;
+    }
+    const MaterialProperties& p = block->properties;
+    return p.floats.empty() && p.vectors.empty() && p.textures.size() <= 1 && p.colors.size() <= 1 &&
+           (p.textures.empty() || p.textures[0].first == "_MainTex") &&
+           (p.colors.empty() || (colorInVertices && p.colors[0].first == "_Color"));
+}
+
 bool SameBlockUniforms(const MaterialPropertyBlock* a, const MaterialPropertyBlock* b, bool colorInVertices) {
-    if (a == b) {
+    if (a == b || (OnlyTextureAndColour(a, colorInVertices) && OnlyTextureAndColour(b, colorInVertices))) {
         return true;
     }
     const MaterialProperties* pa = a != nullptr ? &a->properties : nullptr;
@@ -71,7 +82,8 @@ bool SameMaterialUniforms(const Material& a, const Material& b, bool colorInVert
 bool CanMerge(const DrawItem& previous, const DrawItem& next) {
     const Shader& shader = previous.material->shader();
     if (&shader != &next.material->shader() || previous.texture != next.texture ||
-        previous.material->blend() != next.material->blend()) {
+        previous.material->blend() != next.material->blend() || previous.hasClip != next.hasClip ||
+        (previous.hasClip && !(previous.clip == next.clip))) {
         return false;
     }
     if (!shader.colorInVertices && !(previous.color == next.color)) {
@@ -112,6 +124,8 @@ void Batcher::Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
             batch.blend = item.material->blend();
             batch.material = item.material;
             batch.block = item.block;
+            batch.hasClip = item.hasClip;
+            batch.clip = item.clip;
             batch.firstIndex = static_cast<std::uint32_t>(geometry.indices.size());
             batch.firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
         }
@@ -123,16 +137,28 @@ void Batcher::Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
         const bool hasUv = mesh->uv.size() == vertexCount;
         const bool hasColors = mesh->colors.size() == vertexCount;
         const Affine2D& m = item.world;
+        geometry.vertices.resize(base + vertexCount);
+        BatchVertex* out = geometry.vertices.data() + base;
         for (std::size_t i = 0; i < vertexCount; ++i) {
             const Vector3& p = mesh->vertices[i];
             const Vector2 uv = hasUv ? mesh->uv[i] : Vector2{};
             const Color c = hasColors ? mesh->colors[i] * tint : tint;
-            geometry.vertices.push_back({m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty,
-                                         m.sz * p.z + m.tz, uv.x, uv.y, c.r, c.g, c.b, c.a});
+            out[i] = {m.a * p.x + m.c * p.y + m.tx,
+                      m.b * p.x + m.d * p.y + m.ty,
+                      m.sz * p.z + m.tz,
+                      uv.x,
+                      uv.y,
+                      c.r,
+                      c.g,
+                      c.b,
+                      c.a};
         }
         const std::size_t indexCount = mesh->triangles.size() / 3 * 3;
+        const std::size_t firstIndex = geometry.indices.size();
+        geometry.indices.resize(firstIndex + indexCount);
+        std::uint32_t* indices = geometry.indices.data() + firstIndex;
         for (std::size_t i = 0; i < indexCount; ++i) {
-            geometry.indices.push_back(base + static_cast<std::uint32_t>(mesh->triangles[i]));
+            indices[i] = base + static_cast<std::uint32_t>(mesh->triangles[i]);
         }
         Batch& batch = batches.back();
         batch.vertexCount += static_cast<std::uint32_t>(vertexCount);

@@ -66,8 +66,9 @@ public:
     /// Called after each render with the picture (source) and where it must end up (destination,
     /// null = the camera's own target); the hook records the copies into the command list. While a
     /// hook is set the camera renders into a temporary texture first.
-    using RenderImageHook = std::function<void(const std::shared_ptr<RenderTexture>& source,
-                                               const std::shared_ptr<RenderTexture>& destination, CommandBuffer&)>;
+    using RenderImageHook =
+        std::function<void(const std::shared_ptr<RenderTexture>& source,
+                           const std::shared_ptr<RenderTexture>& destination, CommandBuffer&)>;
     void SetRenderImageHook(RenderImageHook hook) { renderImageHook_ = std::move(hook); }
     const RenderImageHook& renderImageHook() const { return renderImageHook_; }
 

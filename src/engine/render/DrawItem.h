@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RectInt.h"
 
 #include <cstdint>
 
@@ -32,4 +33,7 @@ struct DrawItem {
     /// World z of the renderer's position: larger z is farther and drawn first.
     float z = 0.0f;
     std::uint64_t serial = 0;
+    /// Drawing is limited to this rectangle of the target, in pixels (scroll views, masks).
+    bool hasClip = false;
+    RectInt clip;
 };

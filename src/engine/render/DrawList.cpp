@@ -32,6 +32,7 @@ bool Visible(const Bounds& b, const Rect& view, float zNear, float zFar) {
 
 void DrawList::Collect(const Camera& camera) {
     items_.clear();
+    items_.reserve(RendererComponent::enabledRenderers().size());
     const Rect view = camera.worldViewRect();
     const float cameraZ = camera.transform().position().z;
     const float zNear = cameraZ + camera.nearClipPlane();

@@ -4,9 +4,8 @@
 
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
-
 #include "engine/render/RenderScene.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 class HeadlessRendererTest : public RenderScene {
@@ -153,7 +152,8 @@ TEST_F(HeadlessRendererTest, RenderImageHookGetsThePictureAndItsCopiesLandInTheC
     camera->SetRect({0.0f, 0.5f, 1.0f, 0.5f});
     const RenderTexture* seen = nullptr;
     camera->SetRenderImageHook([&](const std::shared_ptr<RenderTexture>& source,
-                                   const std::shared_ptr<RenderTexture>& destination, CommandBuffer& commands) {
+                                   const std::shared_ptr<RenderTexture>& destination,
+                                   CommandBuffer& commands) {
         seen = source.get();
         EXPECT_EQ(destination, nullptr);
         EXPECT_EQ(source->width(), 400);

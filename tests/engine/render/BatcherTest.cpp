@@ -79,9 +79,17 @@ TEST_F(BatcherTest, MergesRunsAndBreaksOnTextureShaderBlendAndUniformChanges) {
     items.push_back(Item(sprite, other));
     items.back().block = &withFloat; // an extra uniform value
     items.push_back(Item(sprite, atlas));
+    items.push_back(Item(sprite, atlas)); // a clip rectangle (a scroll view) breaks the run
+    items.back().hasClip = true;
+    items.back().clip = {0, 0, 10, 10};
+    items.push_back(items.back());
+    items.push_back(items.back());
+    items.back().clip = {0, 10, 10, 10};
 
     const std::vector<Batch> batches = Build(items);
-    EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{3, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{3, 1, 1, 1, 1, 1, 1, 1, 2, 1}));
+    EXPECT_TRUE(batches[8].hasClip);
+    EXPECT_EQ(batches[9].clip, (RectInt{0, 10, 10, 10}));
     EXPECT_EQ(batches[0].vertexCount, 12U);
     EXPECT_EQ(batches[0].indexCount, 18U);
     EXPECT_EQ(batches[1].firstVertex, 12U);
@@ -89,7 +97,7 @@ TEST_F(BatcherTest, MergesRunsAndBreaksOnTextureShaderBlendAndUniformChanges) {
     EXPECT_EQ(batches[2].shader->name, "Test/Custom");
     EXPECT_EQ(batches[3].blend, BlendMode::Additive);
     EXPECT_EQ(batches[6].block, &withFloat);
-    EXPECT_EQ(geometry.vertices.size(), 40U);
+    EXPECT_EQ(geometry.vertices.size(), 52U);
 }
 
 TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInItsVertices) {

@@ -1,7 +1,8 @@
 // Image geometry (nine-slice, fills) and the canvas draw pass: order, batching, masks and group alpha.
+#include "engine/ui/Image.h"
+
 #include "engine/headless/HeadlessRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UITestScene.h"
 
@@ -72,7 +73,8 @@ TEST_F(ImageTest, FillsCoverTheirShareOfTheRectangle) {
         bar->SetFillMethod(c.method);
         bar->SetFillOrigin(c.origin);
         bar->SetFillAmount(c.amount);
-        EXPECT_NEAR(Area(bar->mesh()), 4000.0f * c.amount, 0.5f) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_NEAR(Area(bar->mesh()), 4000.0f * c.amount, 0.5f)
+            << static_cast<int>(c.method) << " " << c.amount;
     }
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillOrigin(Image::FillOrigin::Right);
