@@ -169,7 +169,7 @@ TEST_F(DemoAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
     net.mediation.ShowInterstitial();
     auto session = presenter.session;
     ASSERT_TRUE(session);
-    EXPECT_EQ(session->Title(), "DEMO ADVERT");
+    EXPECT_EQ(session->Title(), "Interstitial advert");
     session->Tick(2.0f);
     EXPECT_FALSE(session->Close());
     EXPECT_EQ(session->CloseLabel(), "1");
@@ -263,7 +263,7 @@ TEST_F(DemoAdNetworkTest, SecondNetworkAdvertIsShownOnceAndReportsItsEvents) {
     ad->Show();
     EXPECT_FALSE(ad->CanShowAd());
     ASSERT_TRUE(presenter.session);
-    EXPECT_EQ(presenter.session->Title(), "DEMO ADVERT - WELCOME BACK");
+    EXPECT_EQ(presenter.session->Title(), "App-open advert");
     const auto session = presenter.session;
     ad.reset(); // the advert on screen keeps itself alive
     session->Tick(3.0f);
