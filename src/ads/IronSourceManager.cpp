@@ -3,6 +3,7 @@
 
 #include "ads/AdsGameHooks.h"
 #include "ads/AdsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "platform/ads/AdQualitySdk.h"
@@ -93,7 +94,7 @@ bool IronSourceManager::ShowRewardAdIronSource(VoidMethod reward) {
         return false;
     }
     hooks_.GameAnalyticsSendEvent("Ad:RewardAdStarted");
-    hooks_.SetGameAudioPaused(true);
+    Audio::SetPaused(true);
     sdk_.ShowRewardedVideo();
     return true;
 }
@@ -101,7 +102,7 @@ bool IronSourceManager::ShowRewardAdIronSource(VoidMethod reward) {
 void IronSourceManager::ShowInterstitialAdIronSource(InterstitialFinishMethod finish) {
     if (sdk_.IsInterstitialReady()) {
         finishMethod = std::move(finish);
-        hooks_.SetGameAudioPaused(true);
+        Audio::SetPaused(true);
         sdk_.ShowInterstitial();
         return;
     }
@@ -167,7 +168,7 @@ void IronSourceManager::RewardedVideoOnAdOpenedEvent() {
 
 void IronSourceManager::RewardedVideoOnAdClosedEvent() {
     Log::Info("RewardedVideoOnAdClosedEvent");
-    hooks_.SetGameAudioPaused(false);
+    Audio::SetPaused(false);
     LoadRewardAdIronSource();
     adsManager_.isInFullscreenAd = false;
 }
@@ -180,7 +181,7 @@ void IronSourceManager::RewardedVideoOnAdRewardedEvent() {
 
 void IronSourceManager::RewardedVideoOnAdShowFailedEvent(const AdError& error) {
     Log::Warning(ErrorLine("RewardedVideoOnAdShowFailedEvent", error));
-    hooks_.SetGameAudioPaused(false);
+    Audio::SetPaused(false);
     hooks_.LoadRewardAdLater(kRewardReloadDelay);
     adsManager_.isInFullscreenAd = false;
 }
@@ -221,7 +222,7 @@ void IronSourceManager::InterstitialOnAdClickedEvent() {
 
 void IronSourceManager::InterstitialOnAdShowFailedEvent(const AdError& error) {
     Log::Warning(ErrorLine("InterstitialOnAdShowFailedEvent", error));
-    hooks_.SetGameAudioPaused(false);
+    Audio::SetPaused(false);
     hooks_.LoadInterstitialAdLater(kInterstitialReloadDelay);
     adsManager_.isInFullscreenAd = false;
     RunFinish(finishMethod, false);
@@ -229,7 +230,7 @@ void IronSourceManager::InterstitialOnAdShowFailedEvent(const AdError& error) {
 
 void IronSourceManager::InterstitialOnAdClosedEvent() {
     Log::Info("InterstitialOnAdClosedEvent");
-    hooks_.SetGameAudioPaused(false);
+    Audio::SetPaused(false);
     LoadInterstitialAdIronSource();
     adsManager_.isInFullscreenAd = false;
     RunFinish(finishMethod, true);

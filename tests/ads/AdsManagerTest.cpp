@@ -4,6 +4,7 @@
 
 #include "ads/FakeAdsGameHooks.h"
 #include "ads/LogCapture.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "platform/ads/FakeAdNetwork.h"
 
@@ -15,7 +16,11 @@ using E = MediationAdEvents;
 
 class AdsManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { Application::Reset(); }
+    void SetUp() override { Audio::Reset(); }
+    void TearDown() override {
+        Application::Reset();
+        Audio::Reset();
+    }
 
     /// Starts the mediation network and lets it report that it is ready.
     void StartNetwork() {
@@ -170,7 +175,7 @@ TEST_F(AdsManagerTest, UnavailableRewardIsRefusedAndLaterShownByRetryWithTheFirs
     EXPECT_TRUE(ads.isInFullscreenAd);
     EXPECT_EQ(net.mediation.rewardedShows, 1);
     EXPECT_EQ(hooks.rewardAdsTried, 2); // a retry is not counted
-    EXPECT_TRUE(hooks.audioPaused);
+    EXPECT_TRUE(Audio::paused());
 
     net.mediation.Fire(&E::rewardedVideoOnAdRewarded);
     EXPECT_EQ(secondRewards, 1);
@@ -192,13 +197,13 @@ TEST_F(AdsManagerTest, InterstitialRetryWaitsForAReadyAdvertAndUsesTheRemembered
     EXPECT_TRUE(ads.ShowAdRetry());
     EXPECT_EQ(net.mediation.interstitialShows, 1);
     EXPECT_TRUE(ads.isInFullscreenAd);
-    EXPECT_TRUE(hooks.audioPaused);
+    EXPECT_TRUE(Audio::paused());
 
     const int loadsBefore = net.mediation.interstitialLoads;
     net.mediation.Fire(&E::interstitialOnAdClosed);
     EXPECT_EQ(finishes, (std::vector<bool>{false, true}));
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(hooks.audioPaused);
+    EXPECT_FALSE(Audio::paused());
     EXPECT_EQ(net.mediation.interstitialLoads, loadsBefore + 1);
 }
 
@@ -230,7 +235,7 @@ TEST_F(AdsManagerTest, RewardRunsOnceWhetherItArrivesBeforeOrAfterTheClose) {
         }
         EXPECT_EQ(caseRewards, cases[i].expectedRewards);
         EXPECT_FALSE(caseAds.isInFullscreenAd);
-        EXPECT_FALSE(caseHooks.audioPaused);
+        EXPECT_FALSE(Audio::paused());
         EXPECT_EQ(caseNet.mediation.rewardedLoads, 2); // the start-up load and the one after the close
     }
 }
@@ -244,14 +249,14 @@ TEST_F(AdsManagerTest, FailedShowsClearTheFlagResumeAudioAndScheduleTheRightRelo
     ASSERT_TRUE(ads.ShowRewardAd(countReward));
     net.mediation.Fire(&E::rewardedVideoOnAdShowFailed, AdError{509, "Show Fail"});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(hooks.audioPaused);
+    EXPECT_FALSE(Audio::paused());
     EXPECT_EQ(rewards, 0);
 
     ads.ShowInterstitialAd(recordFinish);
     EXPECT_TRUE(ads.isInFullscreenAd);
     net.mediation.Fire(&E::interstitialOnAdShowFailed, AdError{520, "No internet"});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(hooks.audioPaused);
+    EXPECT_FALSE(Audio::paused());
     EXPECT_EQ(finishes, std::vector<bool>{false});
 
     EXPECT_EQ(hooks.laterLoads,

@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FakeAdsGameHooks.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Time.h"
 #include "support/TempDir.h"
@@ -41,10 +42,12 @@ DemoAdSettings Settings(float fillRate) {
 class DemoAdNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Audio::Reset();
         Time::Reset();
         DelayedCalls::Clear();
     }
     void TearDown() override {
+        Audio::Reset();
         DelayedCalls::Clear();
         Time::Reset();
     }
@@ -295,13 +298,13 @@ TEST_F(DemoAdNetworkTest, FacadeOverTheDemoNetworkGrantsARewardAfterTheCountdown
     ASSERT_TRUE(ads.isAdsWork);
 
     EXPECT_TRUE(ads.ShowAdRetry());
-    EXPECT_TRUE(hooks.audioPaused);
+    EXPECT_TRUE(Audio::paused());
     ASSERT_TRUE(presenter.session);
     presenter.session->Tick(5.0f);
     EXPECT_EQ(rewards, 1);
     presenter.session->Close();
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(hooks.audioPaused);
+    EXPECT_FALSE(Audio::paused());
     Run(2.0f);
     EXPECT_TRUE(net.mediation.IsRewardedVideoAvailable()); // the next one was loaded after the close
 }
