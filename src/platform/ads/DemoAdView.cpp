@@ -56,8 +56,9 @@ void DemoAdView::Awake() {
     auto* scaler = gameObject().AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
-    BuildFullscreen();
+    // The banner first: the full-screen advert is drawn over it.
     BuildBanner();
+    BuildFullscreen();
 }
 
 void DemoAdView::BuildFullscreen() {

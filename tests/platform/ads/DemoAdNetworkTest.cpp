@@ -309,6 +309,25 @@ TEST_F(DemoAdNetworkTest, FacadeOverTheDemoNetworkGrantsARewardAfterTheCountdown
     EXPECT_TRUE(net.mediation.IsRewardedVideoAvailable()); // the next one was loaded after the close
 }
 
+TEST_F(DemoAdNetworkTest, AdQualityCompanionReportsItsStartToTheReceiver) {
+    struct Receiver : AdQualityInitListener {
+        void adQualitySdkInitSuccess() override { result = "started"; }
+        void adQualitySdkInitFailed(AdQualityInitError error, const std::string&) override {
+            result = std::string(AdQualityInitErrorName(error));
+        }
+        std::string result;
+    };
+    DemoAdNetwork net(Settings(1.0f));
+    Receiver good, bad;
+    net.adQuality.Initialize("key", {&good});
+    net.adQuality.Initialize("", {&bad});
+    net.adQuality.Initialize("key", {}); // nobody to tell
+    EXPECT_EQ(good.result, "");
+    Run(1.0f);
+    EXPECT_EQ(good.result, "started");
+    EXPECT_EQ(bad.result, "IllegalAppKey");
+}
+
 TEST(DemoAdSettingsTest, FileValuesOverrideDefaultsAndBadOnesAreIgnored) {
     TempDir dir;
     std::ofstream(dir / DemoAdSettings::kFileName)

@@ -106,7 +106,9 @@ protected:
 
 TEST_F(DemoAdScreenshotTest, FullscreenAdvertIsDrawnWithItsTagCardTextAndCloseButton) {
     network_->mediation.LoadRewardedVideo();
+    network_->mediation.LoadBanner(BannerSize::Standard, BannerPosition::Bottom);
     RunFor(0.2f);
+    ASSERT_TRUE(view_->isBannerShown());
     network_->mediation.ShowRewardedVideo();
     RunFor(1.0f);
     ASSERT_TRUE(view_->session());
@@ -119,6 +121,7 @@ TEST_F(DemoAdScreenshotTest, FullscreenAdvertIsDrawnWithItsTagCardTextAndCloseBu
     EXPECT_TRUE(Near(image, 5, 600, DemoAdView::kBackdropColor * Color{0.97f, 0.97f, 0.97f, 1.0f}) ||
                 Near(image, 5, 600, DemoAdView::kBackdropColor));
     EXPECT_TRUE(Near(image, 339, 898, Color::white()));
+    EXPECT_FALSE(Near(image, 535, 3, DemoAdView::kBannerColor)) << "the advert covers the banner";
     EXPECT_GT(Others(image, 18, 898, 272, 942, DemoAdView::kTagColor, DemoAdView::kTagColor), 300)
         << "the title is drawn on the tag";
     EXPECT_GT(Others(image, 339, 898, 522, 942, Color::white(), Color::white()), 300)
