@@ -3,7 +3,6 @@
 
 #include "ads/AdsGameHooks.h"
 #include "ads/AdsManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "platform/ads/FullscreenAdSdk.h"
 
@@ -95,7 +94,7 @@ void AdMobManager::LoadInterstitialAd() {
 void AdMobManager::ShowInterstitialAd() {
     if (interstitialAd && interstitialAd->CanShowAd()) {
         Log::Info(kPrefix + "Showing interstitial ad.");
-        Audio::SetPaused(true);
+        hooks_.SetGameAudioPaused(true);
         interstitialAd->Show();
         return;
     }
@@ -116,14 +115,14 @@ void AdMobManager::RegisterInterstitialHandlers(FullscreenAd& ad) {
         Log::Info(kPrefix + "Interstitial ad full screen content closed.");
         LoadInterstitialAd();
         adsManager_.isInFullscreenAd = false;
-        Audio::SetPaused(false);
+        hooks_.SetGameAudioPaused(false);
     };
     ad.events.onAdFullScreenContentFailed = [this](const AdError& error) {
         Log::Error(kPrefix +
                    "Interstitial ad failed to open full screen content with error : " + error.ToString());
         LoadInterstitialAd();
         adsManager_.isInFullscreenAd = false;
-        Audio::SetPaused(false);
+        hooks_.SetGameAudioPaused(false);
     };
 }
 
@@ -159,7 +158,7 @@ void AdMobManager::ShowAppOpenAd(InterstitialFinishMethod finish) {
     if (IsAppOpenAdAvailable()) {
         finishMethod = std::move(finish);
         Log::Info("Showing app open ad.");
-        Audio::SetPaused(true);
+        hooks_.SetGameAudioPaused(true);
         appOpenAd->Show();
         return;
     }
@@ -186,14 +185,14 @@ void AdMobManager::RegisterAppOpenHandlers(FullscreenAd& ad) {
         Log::Info("App open ad full screen content closed.");
         LoadAppOpenAd();
         adsManager_.isInFullscreenAd = false;
-        Audio::SetPaused(false);
+        hooks_.SetGameAudioPaused(false);
         RunFinish(finishMethod, true);
     };
     ad.events.onAdFullScreenContentFailed = [this](const AdError& error) {
         Log::Error("App open ad failed to open full screen content with error : " + error.ToString());
         LoadAppOpenAd();
         adsManager_.isInFullscreenAd = false;
-        Audio::SetPaused(false);
+        hooks_.SetGameAudioPaused(false);
         RunFinish(finishMethod, false);
     };
 }

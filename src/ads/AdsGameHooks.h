@@ -1,5 +1,5 @@
 // What the ad adapters need of the game manager: delayed advert loads, analytics events, the advert
-// statistics of the save data and whether this is a test build.
+// statistics of the save data, whether this is a test build, and the global audio pause.
 #pragma once
 
 #include <string>
@@ -25,4 +25,6 @@ public:
     virtual void CountAdClicked() = 0;
 
     virtual bool IsTestGame() const = 0;
+    /// Pauses (true) or resumes (false) all game audio while a full-screen advert is up.
+    virtual void SetGameAudioPaused(bool paused) = 0;
 };

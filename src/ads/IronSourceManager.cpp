@@ -3,7 +3,6 @@
 
 #include "ads/AdsGameHooks.h"
 #include "ads/AdsManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "platform/ads/AdQualitySdk.h"
@@ -94,7 +93,7 @@ bool IronSourceManager::ShowRewardAdIronSource(VoidMethod reward) {
         return false;
     }
     hooks_.GameAnalyticsSendEvent("Ad:RewardAdStarted");
-    Audio::SetPaused(true);
+    hooks_.SetGameAudioPaused(true);
     sdk_.ShowRewardedVideo();
     return true;
 }
@@ -102,7 +101,7 @@ bool IronSourceManager::ShowRewardAdIronSource(VoidMethod reward) {
 void IronSourceManager::ShowInterstitialAdIronSource(InterstitialFinishMethod finish) {
     if (sdk_.IsInterstitialReady()) {
         finishMethod = std::move(finish);
-        Audio::SetPaused(true);
+        hooks_.SetGameAudioPaused(true);
         sdk_.ShowInterstitial();
         return;
     }
@@ -168,7 +167,7 @@ void IronSourceManager::RewardedVideoOnAdOpenedEvent() {
 
 void IronSourceManager::RewardedVideoOnAdClosedEvent() {
     Log::Info("RewardedVideoOnAdClosedEvent");
-    Audio::SetPaused(false);
+    hooks_.SetGameAudioPaused(false);
     LoadRewardAdIronSource();
     adsManager_.isInFullscreenAd = false;
 }
@@ -181,7 +180,7 @@ void IronSourceManager::RewardedVideoOnAdRewardedEvent() {
 
 void IronSourceManager::RewardedVideoOnAdShowFailedEvent(const AdError& error) {
     Log::Warning(ErrorLine("RewardedVideoOnAdShowFailedEvent", error));
-    Audio::SetPaused(false);
+    hooks_.SetGameAudioPaused(false);
     hooks_.LoadRewardAdLater(kRewardReloadDelay);
     adsManager_.isInFullscreenAd = false;
 }
@@ -222,7 +221,7 @@ void IronSourceManager::InterstitialOnAdClickedEvent() {
 
 void IronSourceManager::InterstitialOnAdShowFailedEvent(const AdError& error) {
     Log::Warning(ErrorLine("InterstitialOnAdShowFailedEvent", error));
-    Audio::SetPaused(false);
+    hooks_.SetGameAudioPaused(false);
     hooks_.LoadInterstitialAdLater(kInterstitialReloadDelay);
     adsManager_.isInFullscreenAd = false;
     RunFinish(finishMethod, false);
@@ -230,7 +229,7 @@ void IronSourceManager::InterstitialOnAdShowFailedEvent(const AdError& error) {
 
 void IronSourceManager::InterstitialOnAdClosedEvent() {
     Log::Info("InterstitialOnAdClosedEvent");
-    Audio::SetPaused(false);
+    hooks_.SetGameAudioPaused(false);
     LoadInterstitialAdIronSource();
     adsManager_.isInFullscreenAd = false;
     RunFinish(finishMethod, true);

@@ -5,7 +5,6 @@
 #include "ads/AdsManager.h"
 #include "ads/FakeAdsGameHooks.h"
 #include "ads/LogCapture.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "platform/ads/FakeAdNetwork.h"
 
@@ -23,14 +22,10 @@ const Time::WallClock kMidnight{std::chrono::seconds(1797897600)};
 class AdMobManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Audio::Reset();
         now = kMidnight + 9h;
         Time::SetWallClock([this] { return now; });
     }
-    void TearDown() override {
-        Time::Reset();
-        Audio::Reset();
-    }
+    void TearDown() override { Time::Reset(); }
 
     void StartNetwork() {
         ads.InitStart();
@@ -124,14 +119,14 @@ TEST_F(AdMobManagerTest, AppOpenShownWithinItsLifeFinishesTrueAfterCloseAndReloa
     ads.ShowAppOpenAd(recordFinish);
     EXPECT_EQ(ad->shows, 1);
     EXPECT_TRUE(ads.isInFullscreenAd);
-    EXPECT_TRUE(Audio::paused());
+    EXPECT_TRUE(hooks.audioPaused);
     EXPECT_TRUE(finishes.empty());
 
     ad->Fire(&AdE::onAdFullScreenContentOpened);
     ad->Fire(&AdE::onAdFullScreenContentClosed);
     EXPECT_EQ(finishes, std::vector<bool>{true});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::AppOpen), 1);
 }
@@ -145,7 +140,7 @@ TEST_F(AdMobManagerTest, AppOpenThatFailsToOpenFinishesFalseAndReloads) {
 
     EXPECT_EQ(finishes, std::vector<bool>{false});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::AppOpen), 1);
     EXPECT_TRUE(
         log.Contains("App open ad failed to open full screen content with error : code 3: ad reused"));
@@ -168,11 +163,11 @@ TEST_F(AdMobManagerTest, Skip0InterstitialShowsWhenReadyAndIsReplacedAfterClose)
     ads.ShowSkip0InterstitialAd();
     EXPECT_EQ(ad->shows, 1);
     EXPECT_TRUE(ads.isInFullscreenAd);
-    EXPECT_TRUE(Audio::paused());
+    EXPECT_TRUE(hooks.audioPaused);
 
     ad->Fire(&AdE::onAdFullScreenContentClosed);
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_TRUE(ad->destroyed);
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::Interstitial), 1);
 }

@@ -4,7 +4,6 @@
 
 #include "ads/FakeAdsGameHooks.h"
 #include "ads/LogCapture.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "platform/ads/FakeAdNetwork.h"
 
@@ -16,11 +15,7 @@ using E = MediationAdEvents;
 
 class AdsManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Audio::Reset(); }
-    void TearDown() override {
-        Application::Reset();
-        Audio::Reset();
-    }
+    void TearDown() override { Application::Reset(); }
 
     /// Starts the mediation network and lets it report that it is ready.
     void StartNetwork() {
@@ -175,7 +170,7 @@ TEST_F(AdsManagerTest, UnavailableRewardIsRefusedAndLaterShownByRetryWithTheFirs
     EXPECT_TRUE(ads.isInFullscreenAd);
     EXPECT_EQ(net.mediation.rewardedShows, 1);
     EXPECT_EQ(hooks.rewardAdsTried, 2); // a retry is not counted
-    EXPECT_TRUE(Audio::paused());
+    EXPECT_TRUE(hooks.audioPaused);
 
     net.mediation.Fire(&E::rewardedVideoOnAdRewarded);
     EXPECT_EQ(secondRewards, 1);
@@ -197,13 +192,13 @@ TEST_F(AdsManagerTest, InterstitialRetryWaitsForAReadyAdvertAndUsesTheRemembered
     EXPECT_TRUE(ads.ShowAdRetry());
     EXPECT_EQ(net.mediation.interstitialShows, 1);
     EXPECT_TRUE(ads.isInFullscreenAd);
-    EXPECT_TRUE(Audio::paused());
+    EXPECT_TRUE(hooks.audioPaused);
 
     const int loadsBefore = net.mediation.interstitialLoads;
     net.mediation.Fire(&E::interstitialOnAdClosed);
     EXPECT_EQ(finishes, (std::vector<bool>{false, true}));
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(net.mediation.interstitialLoads, loadsBefore + 1);
 }
 
@@ -235,7 +230,7 @@ TEST_F(AdsManagerTest, RewardRunsOnceWhetherItArrivesBeforeOrAfterTheClose) {
         }
         EXPECT_EQ(caseRewards, cases[i].expectedRewards);
         EXPECT_FALSE(caseAds.isInFullscreenAd);
-        EXPECT_FALSE(Audio::paused());
+        EXPECT_FALSE(caseHooks.audioPaused);
         EXPECT_EQ(caseNet.mediation.rewardedLoads, 2); // the start-up load and the one after the close
     }
 }
@@ -249,14 +244,14 @@ TEST_F(AdsManagerTest, FailedShowsClearTheFlagResumeAudioAndScheduleTheRightRelo
     ASSERT_TRUE(ads.ShowRewardAd(countReward));
     net.mediation.Fire(&E::rewardedVideoOnAdShowFailed, AdError{509, "Show Fail"});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(rewards, 0);
 
     ads.ShowInterstitialAd(recordFinish);
     EXPECT_TRUE(ads.isInFullscreenAd);
     net.mediation.Fire(&E::interstitialOnAdShowFailed, AdError{520, "No internet"});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(finishes, std::vector<bool>{false});
 
     EXPECT_EQ(hooks.laterLoads,

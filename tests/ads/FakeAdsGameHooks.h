@@ -1,4 +1,4 @@
-// Game-manager hooks for advert tests: records delayed loads, events and statistics.
+// Game-manager hooks for advert tests: records delayed loads, events, statistics and the audio pause.
 #pragma once
 
 #include "ads/AdsGameHooks.h"
@@ -29,6 +29,10 @@ public:
     void CountRewardAdTried() override { ++rewardAdsTried; }
     void CountAdClicked() override { ++adsClicked; }
     bool IsTestGame() const override { return isTestGame; }
+    void SetGameAudioPaused(bool paused) override {
+        audioPaused = paused;
+        audioPauseCalls.push_back(paused);
+    }
 
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
@@ -43,4 +47,6 @@ public:
     int rewardAdsTried = 0;
     int adsClicked = 0;
     bool isTestGame = false;
+    bool audioPaused = false;
+    std::vector<bool> audioPauseCalls;
 };

@@ -5,7 +5,6 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FakeAdsGameHooks.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Time.h"
 #include "support/TempDir.h"
@@ -42,12 +41,10 @@ DemoAdSettings Settings(float fillRate) {
 class DemoAdNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Audio::Reset();
         Time::Reset();
         DelayedCalls::Clear();
     }
     void TearDown() override {
-        Audio::Reset();
         DelayedCalls::Clear();
         Time::Reset();
     }
@@ -298,13 +295,13 @@ TEST_F(DemoAdNetworkTest, FacadeOverTheDemoNetworkGrantsARewardAfterTheCountdown
     ASSERT_TRUE(ads.isAdsWork);
 
     EXPECT_TRUE(ads.ShowAdRetry());
-    EXPECT_TRUE(Audio::paused());
+    EXPECT_TRUE(hooks.audioPaused);
     ASSERT_TRUE(presenter.session);
     presenter.session->Tick(5.0f);
     EXPECT_EQ(rewards, 1);
     presenter.session->Close();
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(hooks.audioPaused);
     Run(2.0f);
     EXPECT_TRUE(net.mediation.IsRewardedVideoAvailable()); // the next one was loaded after the close
 }
