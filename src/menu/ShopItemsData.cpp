@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "platform/localization/StringTable.h"
 #include "tools/AssetJson.h"
 
 #include <algorithm>
@@ -33,7 +34,25 @@ std::vector<int> ReadIntList(const nlohmann::json& object, const char* key, std:
 
 } // namespace
 
-std::vector<ShopItemData> ShopItemsData::ItemsOf(int category) const {
+ShopItem ShopItemData::ToShopItem(const StringTable* table) const {
+    ShopItem item;
+    item.type = type;
+    item.category = category;
+    item.isPermanent = isPermanent;
+    item.days = days;
+    item.name = name;
+    item.description = description;
+    if (table != nullptr && !localizationKey.empty()) {
+        item.name = table->GetEntry(localizationKey).value_or(name);
+        item.description = table->GetEntry(localizationKey + "/Description").value_or(description);
+    }
+    item.price = price;
+    item.prices = prices;
+    item.daysOptions = daysOptions;
+    return item;
+}
+
+std::vector<ShopItemData> ShopItemsData::ItemsOf(GameItemCategory category) const {
     std::vector<ShopItemData> out;
     std::copy_if(items.begin(), items.end(), std::back_inserter(out),
                  [category](const ShopItemData& item) { return item.category == category; });
@@ -60,7 +79,8 @@ bool ShopItemsData::LoadFromFile(const std::filesystem::path& file) {
         ShopItemData item;
         item.type = AssetJson::GetString(entry, "type", item.type, file);
         item.localizationKey = AssetJson::GetString(entry, "localizationKey", item.localizationKey, file);
-        item.category = AssetJson::GetInt(entry, "category", -1, file);
+        const int category = AssetJson::GetInt(entry, "category", -1, file);
+        item.category = static_cast<GameItemCategory>(category);
         item.isPermanent = AssetJson::GetBool(entry, "isPermanent", item.isPermanent, file);
         item.days = AssetJson::GetFloat(entry, "days", item.days, file);
         item.name = AssetJson::GetString(entry, "name", item.name, file);
@@ -71,7 +91,8 @@ bool ShopItemsData::LoadFromFile(const std::filesystem::path& file) {
         item.daysOptions = ReadIntList(entry, "daysOptions", item.daysOptions, file);
 
         const std::string label = "shop item \"" + item.name + "\" (type \"" + item.type + "\")";
-        if (item.category != kFinishEffectCategory && item.category != kShareSprayImageCategory) {
+        if (category != static_cast<int>(GameItemCategory::PuzzleFinishEffect) &&
+            category != static_cast<int>(GameItemCategory::ShareSprayImage)) {
             Log::Warning("Config file " + file.string() + ": " + label +
                          " has no customise category; skipped");
             continue;

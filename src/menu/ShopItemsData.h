@@ -1,6 +1,11 @@
 // The customise shop's offers (finish effects and share pictures), read from the config asset.
 #pragma once
 
+#include "state/GameItemCategory.h"
+#include "state/ShopItem.h"
+
+class StringTable;
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,8 +16,8 @@ struct ShopItemData {
     std::string type;
     /// Main Table key of the offer's name; its description is under the same key + "/Description".
     std::string localizationKey;
-    /// GameItemCategory as its integer: 3 finish effect, 4 share picture.
-    int category = 3;
+    /// PuzzleFinishEffect or ShareSprayImage (stored as 3 or 4).
+    GameItemCategory category = GameItemCategory::PuzzleFinishEffect;
     bool isPermanent = true;
     float days = 0.0f;
     /// English name and description, used when the string table lacks the key.
@@ -23,17 +28,18 @@ struct ShopItemData {
     std::string itemImage;
     std::vector<int> prices{10, 28, 60, 250};
     std::vector<int> daysOptions{1, 3, 7, 30};
+
+    /// The shop's record of this offer, with the name and description from the table when it has
+    /// them (English from the file otherwise). Its picture is left to the panel (an icon glyph).
+    ShopItem ToShopItem(const StringTable* table = nullptr) const;
 };
 
 class ShopItemsData {
 public:
-    static constexpr int kFinishEffectCategory = 3;
-    static constexpr int kShareSprayImageCategory = 4;
-
     std::vector<ShopItemData> items;
 
     /// Offers of one category, in file order.
-    std::vector<ShopItemData> ItemsOf(int category) const;
+    std::vector<ShopItemData> ItemsOf(GameItemCategory category) const;
 
     /// Reads assets/config/shop_items.json. An offer with an unknown category, a negative price or a
     /// type used twice in its category is logged with the file name and skipped. False when the file

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "puzzle/KeyValuePairSerializable.h"
+#include "state/KeyValuePairSerializable.h"
 
 #include <filesystem>
 #include <memory>

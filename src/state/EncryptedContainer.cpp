@@ -23,10 +23,8 @@ std::runtime_error ShortContainer(std::size_t size) {
 crypto::Bytes EncryptedContainer::Seal(std::span<const std::uint8_t> payload, const crypto::AesKey& key) {
     crypto::AesIv iv{};
     crypto::SecureRandom::Fill(iv);
-    const crypto::Bytes cipher = crypto::EncryptAes256Cbc(key, iv, payload);
-    crypto::Bytes container(kHeaderSize + cipher.size(), 0);
+    crypto::Bytes container = crypto::EncryptAes256Cbc(key, iv, payload, kHeaderSize);
     std::copy(iv.begin(), iv.end(), container.begin() + kReservedSize);
-    std::copy(cipher.begin(), cipher.end(), container.begin() + kHeaderSize);
     return container;
 }
 

@@ -85,10 +85,12 @@ void JsonTextWriter::EndArray() {
 }
 
 void JsonTextWriter::Key(std::string_view key) {
-    String(key);
-    out_ += ':';
+    BeforeValue();
+    out_ += '"';
+    out_ += key;
+    out_ += "\":";
     afterKey_ = true;
-    lastKey_.assign(key);
+    lastKey_ = key;
 }
 
 void JsonTextWriter::Int(std::int64_t value) {
@@ -106,7 +108,7 @@ void JsonTextWriter::Bool(bool value) {
 void JsonTextWriter::Float(float value) {
     BeforeValue();
     if (!std::isfinite(value)) {
-        Log::Warning("A number that is not finite was written as 0: " + lastKey_);
+        Log::Warning("A number that is not finite was written as 0: " + std::string(lastKey_));
         value = 0.0f;
     }
     // Fixed notation never needs an exponent; the largest float takes 39 digits, the smallest 46 places.

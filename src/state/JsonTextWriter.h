@@ -13,6 +13,7 @@ public:
     void EndObject();
     void BeginArray();
     void EndArray();
+    /// A key of the game's own: plain ASCII that needs no escaping, alive until its value is written.
     void Key(std::string_view key);
 
     void Int(std::int64_t value);
@@ -37,5 +38,5 @@ private:
     /// One entry per open object or array: no element written yet.
     std::vector<bool> empty_;
     bool afterKey_ = false;
-    std::string lastKey_;
+    std::string_view lastKey_;
 };

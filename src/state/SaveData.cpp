@@ -17,6 +17,12 @@ DateTime ParseStoredDate(const std::string& text, const char* field) {
     return *parsed;
 }
 
+template <typename Items> auto* FirstOfType(Items& items, std::string_view itemType) {
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const GameItem& item) { return item.type == itemType; });
+    return found == items.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 std::vector<std::string> SaveData::DefaultAssetPacksPaths() {
@@ -75,12 +81,6 @@ void SaveData::CheckNewDay() {
     // the day as started and does not count it twice.
     profile.prizeStartStr = now.ToText();
     profile.playerStats.DaysPlayed += 1;
-}
-
-template <typename Items> auto* FirstOfType(Items& items, std::string_view itemType) {
-    auto found =
-        std::find_if(items.begin(), items.end(), [&](const GameItem& item) { return item.type == itemType; });
-    return found == items.end() ? nullptr : &*found;
 }
 
 GameItem* SaveData::GetOwnedItem(std::string_view itemType) {

@@ -2,19 +2,18 @@
 // stored key order and the keys the reader knows cannot drift apart.
 #include "state/SaveDataJson.h"
 
-#include "state/FloatExactJsonParser.h"
+#include "state/JsonPullReader.h"
 #include "state/JsonTextWriter.h"
 #include "state/SaveFormatError.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
 #include <type_traits>
 
 namespace {
-
-using Json = nlohmann::json;
 
 template <typename R, typename T>
 concept Is = std::same_as<std::remove_const_t<R>, T>;
@@ -233,115 +232,128 @@ struct Path {
     }
 };
 
-[[noreturn]] void Refuse(const Path& path, const char* expected) {
-    throw SaveFormatError("The value of \"" + path.Text() + "\" is not " + expected);
-}
-
-void ReadValue(const Json& json, bool& value, const Path& path) {
-    if (!json.is_boolean()) {
-        Refuse(path, "true or false");
-    }
-    value = json.get<bool>();
-}
-
-void ReadValue(const Json& json, int& value, const Path& path) {
-    if (json.is_number_unsigned()) {
-        const auto number = json.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            Refuse(path, "an integer in range");
-        }
-        value = static_cast<int>(number);
-        return;
-    }
-    if (!json.is_number_integer()) {
-        Refuse(path, "an integer");
-    }
-    const auto number = json.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-        Refuse(path, "an integer in range");
-    }
-    value = static_cast<int>(number);
-}
-
-void ReadValue(const Json& json, float& value, const Path& path) {
-    if (!json.is_number()) {
-        Refuse(path, "a number");
-    }
-    const double number = json.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
-        Refuse(path, "a number in float range");
-    }
-    value = static_cast<float>(number);
-}
-
-void ReadValue(const Json& json, std::string& value, const Path& path) {
-    if (!json.is_string()) {
-        Refuse(path, "a string");
-    }
-    value = json.get_ref<const std::string&>();
-}
-
-template <typename E>
-requires std::is_enum_v<E>
-void ReadValue(const Json& json, E& value, const Path& path) {
-    int number = 0;
-    ReadValue(json, number, path);
-    value = static_cast<E>(number);
-}
-
-template <Record T> void ReadValue(const Json& json, T& record, const Path& path);
-
-void ReadValue(const Json& json, std::vector<bool>& list, const Path& path) {
-    if (!json.is_array()) {
-        Refuse(path, "a list");
-    }
-    list.clear();
-    list.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        bool flag = false;
-        ReadValue(json[i], flag, Path{&path, nullptr, i});
-        list.push_back(flag);
-    }
-}
-
-template <typename T> void ReadValue(const Json& json, std::vector<T>& list, const Path& path) {
-    if (!json.is_array()) {
-        Refuse(path, "a list");
-    }
-    list.clear();
-    list.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        T element{};
-        ReadValue(json[i], element, Path{&path, nullptr, i});
-        list.push_back(std::move(element));
-    }
-}
+using Kind = JsonPullReader::Kind;
 
 class Reader {
 public:
-    Reader(const Json& object, const Path& path) : object_(object), path_(path) {}
+    explicit Reader(JsonPullReader& in) : in_(in) {}
 
-    // A missing key, or null, keeps the value the record already holds.
-    template <typename T> void operator()(const char* key, T& value) {
-        const auto found = object_.find(key);
-        if (found == object_.end() || found->is_null()) {
+    void Read(bool& value, const Path& path) {
+        Require(Kind::Bool, path, "true or false");
+        value = in_.ReadBool();
+    }
+
+    void Read(int& value, const Path& path) {
+        Require(Kind::Number, path, "an integer");
+        const std::string_view text = in_.ReadNumberText();
+        if (text.find_first_of(".eE") != std::string_view::npos) {
+            Refuse(path, "an integer");
+        }
+        std::int64_t number = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (result.ec != std::errc() || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max()) {
+            Refuse(path, "an integer in range");
+        }
+        value = static_cast<int>(number);
+    }
+
+    // Read from the decimal text itself: the nearest float, not a double rounded once more.
+    void Read(float& value, const Path& path) {
+        Require(Kind::Number, path, "a number");
+        const std::string_view text = in_.ReadNumberText();
+        const char* end = text.data() + text.size();
+        if (std::from_chars(text.data(), end, value).ec == std::errc()) {
             return;
         }
-        ReadValue(*found, value, Path{&path_, key, 0});
+        double wide = 0.0;
+        std::from_chars(text.data(), end, wide);
+        if (!(std::fabs(wide) < static_cast<double>(FLT_MIN))) {
+            Refuse(path, "a number in float range");
+        }
+        value = static_cast<float>(wide); // too small for a normal float: a subnormal or zero
+    }
+
+    void Read(std::string& value, const Path& path) {
+        Require(Kind::String, path, "a string");
+        value = in_.ReadString();
+    }
+
+    template <typename E>
+    requires std::is_enum_v<E>
+    void Read(E& value, const Path& path) {
+        int number = 0;
+        Read(number, path);
+        value = static_cast<E>(number);
+    }
+
+    void Read(std::vector<bool>& list, const Path& path) {
+        Require(Kind::Array, path, "a list");
+        list.clear();
+        in_.BeginArray();
+        for (std::size_t i = 0; in_.NextElement(); ++i) {
+            bool flag = false;
+            Read(flag, Path{&path, nullptr, i});
+            list.push_back(flag);
+        }
+    }
+
+    template <typename T> void Read(std::vector<T>& list, const Path& path) {
+        Require(Kind::Array, path, "a list");
+        list.clear();
+        in_.BeginArray();
+        for (std::size_t i = 0; in_.NextElement(); ++i) {
+            T element{};
+            Read(element, Path{&path, nullptr, i});
+            list.push_back(std::move(element));
+        }
+    }
+
+    // Known keys fill their fields; unknown keys are read over; missing keys leave the field as it is.
+    template <Record T> void Read(T& record, const Path& path) {
+        Require(Kind::Object, path, "an object");
+        in_.BeginObject();
+        std::string key;
+        while (in_.NextKey(key)) {
+            FieldMatcher matcher{*this, key, path};
+            VisitFields(matcher, record);
+            if (!matcher.matched) {
+                in_.SkipValue();
+            }
+        }
     }
 
 private:
-    const Json& object_;
-    const Path& path_;
-};
+    struct FieldMatcher {
+        Reader& reader;
+        const std::string& key;
+        const Path& path;
+        bool matched = false;
 
-template <Record T> void ReadValue(const Json& json, T& record, const Path& path) {
-    if (!json.is_object()) {
-        Refuse(path, "an object");
+        template <typename T> void operator()(const char* name, T& value) {
+            if (matched || key != name) {
+                return;
+            }
+            matched = true;
+            if (reader.in_.PeekKind() == Kind::Null) {
+                reader.in_.ReadNull(); // null: as if the key were missing
+                return;
+            }
+            reader.Read(value, Path{&path, name, 0});
+        }
+    };
+
+    void Require(Kind kind, const Path& path, const char* expected) {
+        if (in_.PeekKind() != kind) {
+            Refuse(path, expected);
+        }
     }
-    Reader reader(json, path);
-    VisitFields(reader, record);
-}
+    [[noreturn]] static void Refuse(const Path& path, const char* expected) {
+        throw SaveFormatError("The value of \"" + path.Text() + "\" is not " + expected);
+    }
+
+    JsonPullReader& in_;
+};
 
 } // namespace
 
@@ -358,11 +370,12 @@ std::string SaveDataJson::Write(const SaveData& saveData) {
 }
 
 SaveData SaveDataJson::Read(std::string_view text) {
-    const Json document = FloatExactJsonParser::Parse(text);
-    if (!document.is_object()) {
+    JsonPullReader in(text);
+    if (in.PeekKind() != Kind::Object) {
         throw SaveFormatError("The text is not a JSON object");
     }
     SaveData saveData;
-    ReadValue(document, saveData, Path{nullptr, "save", 0});
+    Reader(in).Read(saveData, Path{nullptr, "save", 0});
+    in.ExpectEnd();
     return saveData;
 }

@@ -8,8 +8,6 @@
 #include "state/SaveDataJson.h"
 #include "state/SaveKeys.h"
 
-#include <chrono>
-#include <cstdio>
 #include <exception>
 
 namespace fs = std::filesystem;

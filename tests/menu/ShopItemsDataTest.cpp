@@ -27,7 +27,7 @@ TEST(ShopItemsData, BadOffersAreLoggedWithTheFileNameAndSkipped) {
     EXPECT_EQ(data.items[1].prices, (std::vector<int>{10, 28, 60, 250}));
     EXPECT_EQ(data.items[2].days, 1.5f);
     EXPECT_FALSE(data.items[2].isPermanent);
-    EXPECT_EQ(data.ItemsOf(ShopItemsData::kShareSprayImageCategory).size(), 1u);
+    EXPECT_EQ(data.ItemsOf(GameItemCategory::ShareSprayImage).size(), 1u);
     for (const char* fragment : {"Shine again", "Picture", "Free money", "not an offer", "prices"}) {
         EXPECT_TRUE(log.Contains({"shop.json", fragment})) << fragment;
     }
@@ -53,9 +53,10 @@ TEST(ShopItemsDataShipped, FourOrMoreOffersPerCategoryWithTheDefaultsAndTranslat
     const StringTable* table = localization.GetTable(Localization::kMainTable);
     ASSERT_NE(table, nullptr);
 
-    for (int category : {ShopItemsData::kFinishEffectCategory, ShopItemsData::kShareSprayImageCategory}) {
+    for (GameItemCategory category :
+         {GameItemCategory::PuzzleFinishEffect, GameItemCategory::ShareSprayImage}) {
         const auto offers = data.ItemsOf(category);
-        EXPECT_GE(offers.size(), 4u) << category;
+        EXPECT_GE(offers.size(), 4u) << static_cast<int>(category);
         // The first offer equips nothing and costs nothing: the default look.
         ASSERT_FALSE(offers.empty());
         EXPECT_EQ(offers.front().type, "");
@@ -81,7 +82,20 @@ TEST(ShopItemsDataShipped, FourOrMoreOffersPerCategoryWithTheDefaultsAndTranslat
     for (const auto& offer : data.items) {
         EXPECT_TRUE(icons.count(offer.itemImage)) << offer.name << ": " << offer.itemImage;
     }
-    const auto effects = data.ItemsOf(ShopItemsData::kFinishEffectCategory);
-    EXPECT_TRUE(std::any_of(effects.begin(), effects.end(),
-                            [](const ShopItemData& offer) { return offer.type == "finishEffect_shiny"; }));
+    const auto effects = data.ItemsOf(GameItemCategory::PuzzleFinishEffect);
+    const auto shiny = std::find_if(effects.begin(), effects.end(), [](const ShopItemData& offer) {
+        return offer.type == "finishEffect_shiny";
+    });
+    ASSERT_NE(shiny, effects.end());
+
+    // The shop's record carries the offer, named in the selected language.
+    ASSERT_TRUE(localization.SelectLocaleByEnglishName("German"));
+    const ShopItem item = shiny->ToShopItem(localization.GetTable(Localization::kMainTable));
+    EXPECT_EQ(item.type, "finishEffect_shiny");
+    EXPECT_EQ(item.category, GameItemCategory::PuzzleFinishEffect);
+    EXPECT_TRUE(item.isPermanent);
+    EXPECT_EQ(item.price, shiny->price);
+    EXPECT_EQ(item.name, "Glanz");
+    EXPECT_NE(item.description, shiny->description);
+    EXPECT_EQ(shiny->ToShopItem().name, "Shine");
 }

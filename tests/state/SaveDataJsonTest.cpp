@@ -300,7 +300,18 @@ TEST(SaveDataJson, ReaderRefusesTextThatIsNotASave) {
         "{\"lastPuzzleImages\":\"one\"}",
         "{\"lastPuzzleImages\":[1]}",
         "{\"profile\":{\"prizeOpened\":[true,0]}}",
-        "{\"firstVersion\":\"\xFF\"}", // not UTF-8
+        "{\"firstVersion\":\"\xFF\"}",    // not UTF-8
+        "{\"firstVersion\":\"a\tb\"}",    // raw control character
+        "{\"firstVersion\":\"\\x41\"}",   // unknown escape
+        "{\"firstVersion\":\"\\ud800\"}", // lone surrogate
+        "{\"playerAge\":01}",
+        "{\"playerAge\":+1}",
+        "{\"settings\":{\"quality\":.5}}",
+        "{\"settings\":{\"quality\":1.}}",
+        "{\"unknown\":[1,2,}", // broken JSON inside a key the game does not know
+        "{\"unknown\":tru}",
+        "{\"version\":0,}",
+        "{\"version\" 0}",
     };
     for (const char* text : texts) {
         EXPECT_THROW(SaveDataJson::Read(text), SaveFormatError) << text;
@@ -316,4 +327,21 @@ TEST(SaveDataJson, RefusalNamesTheField) {
             error.what(),
             "The value of \"save.prevPuzzleSaves[1].puzzlePiecesArr[1].position.y\" is not a number");
     }
+}
+
+TEST(SaveDataJson, ReaderDecodesEscapesAndSkipsDeeplyNestedUnknownValues) {
+    const std::string escaped = R"({"firstVersion":"\"\\\/\b\f\n\r\t\u0041\u00e9\u20AC\ud83e\udde9"})";
+    EXPECT_EQ(SaveDataJson::Read(escaped).firstVersion,
+              "\"\\/\b\f\n\r\t\x41\xC3\xA9\xE2\x82\xAC\xF0\x9F\xA7\xA9");
+
+    const std::size_t depth = 200000;
+    const std::string deep =
+        "{\"unknown\":" + std::string(depth, '[') + std::string(depth, ']') + ",\"playerAge\":18}";
+    EXPECT_EQ(SaveDataJson::Read(deep).playerAge, 18);
+
+    const std::string duplicate =
+        R"({"playerAge":3,"lastPuzzleImages":["a"],"playerAge":5,"lastPuzzleImages":["b","c"]})";
+    const SaveData read = SaveDataJson::Read(duplicate);
+    EXPECT_EQ(read.playerAge, 5) << "the last of two equal keys wins";
+    EXPECT_EQ(read.lastPuzzleImages, (std::vector<std::string>{"b", "c"}));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <BuildSettings.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -14,6 +15,7 @@ struct AppState {
     std::string productName = BuildSettings::productName;
     int targetFrameRate = -1;
     int qualityLevel = 0;
+    float resolutionScale = 1.0f;
     bool quitRequested = false;
     DeviceInfo device;
     Application::UrlOpener opener;
@@ -52,6 +54,12 @@ int Application::qualityLevel() {
 }
 void Application::SetQualityLevel(int level) {
     State().qualityLevel = level;
+}
+float Application::resolutionScale() {
+    return State().resolutionScale;
+}
+void Application::SetResolutionScale(float scale) {
+    State().resolutionScale = std::clamp(scale, 0.05f, 1.0f);
 }
 DeviceInfo& Application::deviceInfo() {
     return State().device;

@@ -9,7 +9,13 @@ struct DeviceInfo {
     int systemMemoryMB = 0;
     int processorCount = 0;
     int processorFrequencyMHz = 0;
+    int graphicsMemoryMB = 0;
+    int maxTextureSize = 0;
     std::string graphicsDeviceName;
+    /// The graphics API in use ("OpenGLES3", "OpenGLCore", "Null").
+    std::string graphicsDeviceType = "Null";
+    /// "NotReachable", "ReachableViaCarrierDataNetwork" or "ReachableViaLocalAreaNetwork".
+    std::string internetReachability = "NotReachable";
     std::string deviceModel;
     std::string operatingSystem;
     /// Language of the system as an English name ("English", "German", ...).
@@ -27,6 +33,9 @@ public:
     static void SetTargetFrameRate(int fps);
     static int qualityLevel();
     static void SetQualityLevel(int level);
+    /// Share of the native resolution the game renders at (0..1]; backends read it each frame.
+    static float resolutionScale();
+    static void SetResolutionScale(float scale);
     static DeviceInfo& deviceInfo();
 
     /// Asks the frame loop to end after the current frame.

@@ -22,10 +22,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
+GameObject* GameObject::CloneInactive(const GameObject& original, Transform* parent) {
     GameObject* copy = Create(original.name_, parent);
+    // Held inactive until every component and child is in place, so that Awake of a cloned component
+    // finds the clone's own children and not an object still being built.
+    copy->activeSelf_ = false;
     copy->layer_ = original.layer_;
-    copy->activeSelf_ = original.activeSelf_;
     copy->transform_.SetLocalPosition(original.transform_.localPosition());
     copy->transform_.SetLocalRotation(original.transform_.localRotation());
     copy->transform_.SetLocalScale(original.transform_.localScale());
@@ -42,15 +44,23 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     for (const Transform* child : original.transform_.children()) {
         Instantiate(child->gameObject(), &copy->transform_);
     }
+    return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
+    GameObject* copy = CloneInactive(original, parent);
+    copy->activeSelf_ = original.activeSelf_;
     copy->RefreshActivation();
     return copy;
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                     Transform* parent) {
-    GameObject* copy = Instantiate(original, parent);
+    GameObject* copy = CloneInactive(original, parent);
     copy->transform_.SetPosition(position);
     copy->transform_.SetRotation(rotation);
+    copy->activeSelf_ = original.activeSelf_;
+    copy->RefreshActivation();
     return copy;
 }
 

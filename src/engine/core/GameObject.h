@@ -85,6 +85,8 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    /// A copy of original with its components and descendants, not yet active.
+    static GameObject* CloneInactive(const GameObject& original, Transform* parent);
     void OnParentChanged();
     /// Brings each component's enabled state in line with the object's active state.
     void RefreshActivation();

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,6 +25,14 @@ std::string TimeStamp() {
     const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
     std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
     return text;
+}
+
+// The double nearest to the float's shortest decimal form, so 120.0333f is written as 120.0333 and not
+// as the float's exact binary value.
+double ShortestDouble(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
 }
 
 const char* StatusName(ProgressionStatus status) {
@@ -50,7 +60,7 @@ void FileAnalyticsService::SendDesignEvent(const std::string& eventName, std::op
     line["type"] = "design";
     line["event"] = eventName;
     if (value && std::isfinite(*value)) {
-        line["value"] = static_cast<double>(*value);
+        line["value"] = ShortestDouble(*value);
     }
     Append(line.dump());
 }

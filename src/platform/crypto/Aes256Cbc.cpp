@@ -44,13 +44,14 @@ constexpr std::size_t kMaxSlice = std::size_t{1} << 30;
 
 } // namespace
 
-Bytes EncryptAes256Cbc(const AesKey& key, const AesIv& iv, std::span<const std::uint8_t> plain) {
+Bytes EncryptAes256Cbc(const AesKey& key, const AesIv& iv, std::span<const std::uint8_t> plain,
+                       std::size_t headroom) {
     CtxPtr ctx = NewContext();
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1) {
         throw CryptoError(OpenSslReason("Cannot start encryption"));
     }
-    Bytes out(plain.size() + kAesBlockSize);
-    std::size_t written = 0;
+    Bytes out(headroom + plain.size() + kAesBlockSize);
+    std::size_t written = headroom;
     for (std::size_t pos = 0; pos < plain.size(); pos += kMaxSlice) {
         const std::size_t slice = std::min(kMaxSlice, plain.size() - pos);
         int produced = 0;

@@ -18,8 +18,10 @@ using AesKey = std::array<std::uint8_t, kAesKeySize>;
 using AesIv = std::array<std::uint8_t, kAesBlockSize>;
 using Bytes = std::vector<std::uint8_t>;
 
-/// Encrypts and pads the whole plain text. Throws CryptoError when the cipher fails.
-Bytes EncryptAes256Cbc(const AesKey& key, const AesIv& iv, std::span<const std::uint8_t> plain);
+/// Encrypts and pads the whole plain text. The result starts with `headroom` zero bytes that the caller
+/// may fill (a file header), then the cipher text. Throws CryptoError when the cipher fails.
+Bytes EncryptAes256Cbc(const AesKey& key, const AesIv& iv, std::span<const std::uint8_t> plain,
+                       std::size_t headroom = 0);
 
 /// Decrypts the whole cipher text and checks the padding. Throws CryptoError on a bad length or padding.
 Bytes DecryptAes256Cbc(const AesKey& key, const AesIv& iv, std::span<const std::uint8_t> cipher);

@@ -1,0 +1,342 @@
+// The save file on disk: first launch, round trips, the log lines, the backup and the files kept aside,
+// interrupted writes, the after-load step through the file, and a decode with an independent tool.
+#include "state/SaveFile.h"
+
+#include "engine/core/Application.h"
+#include "state/EncryptedContainer.h"
+#include "state/SaveDataJson.h"
+#include "state/SaveKeys.h"
+#include "state/StateTestSupport.h"
+
+#include <BuildSettings.h>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+using state_test::ClockAt;
+using state_test::LogCapture;
+using state_test::MakeSampleSaveData;
+using state_test::ReadBytes;
+using state_test::TempDir;
+using state_test::WriteBytes;
+
+namespace {
+
+const DateTime kToday = DateTime::FromParts(2026, 12, 22, 18, 0, 0);
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    LogCapture log;
+    ClockAt clock{kToday};
+    SaveFile file{dir / "save.bin", SaveKeys::SaveFileKey()};
+
+    std::string Decrypt(const std::filesystem::path& path) const {
+        const crypto::Bytes payload = EncryptedContainer::Open(ReadBytes(path), SaveKeys::SaveFileKey());
+        return {payload.begin(), payload.end()};
+    }
+    void WriteContainer(const std::filesystem::path& path, std::string_view payload) const {
+        WriteBytes(path, EncryptedContainer::Seal(
+                             {reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()},
+                             SaveKeys::SaveFileKey()));
+    }
+    /// A held save data that a failed load must reset, to tell "reset" from "untouched".
+    static SaveData Held() {
+        SaveData held;
+        held.profile.coins = 999;
+        held.isGivenConsent = true;
+        return held;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveFileTest, FirstLaunchWithoutAFileGivesAFreshSave) {
+    SaveData held = Held();
+    EXPECT_FALSE(file.Load(held));
+    EXPECT_EQ(log.lines.front(), "Load");
+    EXPECT_TRUE(log.HasLineStartingWith("Failed to load. "));
+    EXPECT_FALSE(log.HasLineStartingWith("Loaded successfully"));
+    EXPECT_EQ(held.profile.coins, 0);
+    EXPECT_FALSE(held.isGivenConsent);
+    EXPECT_EQ(held.playerAge, -1);
+    EXPECT_EQ(held.version, 0);
+    EXPECT_EQ(held.firstVersion, Application::version());
+    EXPECT_EQ(held.timeStr, kToday.ToText());
+    EXPECT_TRUE(dir.Files().empty()) << "loading writes nothing";
+}
+
+TEST_F(SaveFileTest, SavedDataLoadsBackWithTheLogLinesInOrder) {
+    SaveData original = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(original));
+    EXPECT_EQ(original.timeStr, kToday.ToText()) << "saving refreshes the save moment";
+    const std::vector<std::string> saveLines = log.lines;
+    ASSERT_EQ(saveLines.size(), 3u);
+    EXPECT_EQ(saveLines[0], "Save");
+    EXPECT_EQ(saveLines[1], "Saving: " + SaveDataJson::Write(original));
+    EXPECT_EQ(saveLines[2], "Saved successfully");
+
+    log.lines.clear();
+    SaveData loaded = Held();
+    ASSERT_TRUE(file.Load(loaded));
+    EXPECT_EQ(SaveDataJson::Write(loaded), SaveDataJson::Write(original));
+    EXPECT_EQ(loaded.time, kToday);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0], "Load");
+    EXPECT_EQ(log.lines[1], "The decrypted message: " + SaveDataJson::Write(original) + "\n");
+    EXPECT_EQ(log.lines[2], "Loaded successfully");
+}
+
+TEST_F(SaveFileTest, PayloadIsTheJsonTextFollowedByOneLineFeed) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const std::string payload = Decrypt(dir / "save.bin");
+    ASSERT_GE(payload.size(), 2u);
+    EXPECT_EQ(payload.substr(payload.size() - 2), "}\n");
+    EXPECT_EQ(payload.front(), '{');
+    EXPECT_EQ(payload, SaveDataJson::Write(save) + "\n");
+    EXPECT_FALSE(payload.starts_with("\xEF\xBB\xBF"));
+}
+
+TEST_F(SaveFileTest, TwoSavesOfTheSameDataDifferButBothLoad) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const crypto::Bytes first = ReadBytes(dir / "save.bin");
+    ASSERT_TRUE(file.Save(save));
+    const crypto::Bytes second = ReadBytes(dir / "save.bin");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), first) << "the previous file is kept as the backup";
+
+    for (const auto& bytes : {first, second}) {
+        WriteBytes(dir / "save.bin", bytes);
+        SaveData loaded;
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_EQ(SaveDataJson::Write(loaded), SaveDataJson::Write(save));
+    }
+}
+
+TEST_F(SaveFileTest, ReservedBytesAreIgnoredAndTheReaderIsTolerant) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    crypto::Bytes bytes = ReadBytes(dir / "save.bin");
+    bytes[0] = 0x7F;
+    bytes[2] = 0xFF;
+    WriteBytes(dir / "save.bin", bytes);
+    SaveData loaded;
+    EXPECT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded.profile.coins, 1520);
+
+    WriteContainer(dir / "save.bin", "\xEF\xBB\xBF \r\n" + SaveDataJson::Write(save) + "\n\n\t ");
+    SaveData tolerant;
+    EXPECT_TRUE(file.Load(tolerant));
+    EXPECT_EQ(tolerant.profile.coins, 1520);
+}
+
+TEST_F(SaveFileTest, UnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    save.profile.coins = 1600;
+    ASSERT_TRUE(file.Save(save)); // save.bin holds 1600, the backup 1520
+
+    const crypto::Bytes good = ReadBytes(dir / "save.bin");
+    crypto::Bytes altered = good;
+    altered[altered.size() - 20] ^= 0x10;
+    crypto::Bytes wrongKey = EncryptedContainer::Seal(std::vector<std::uint8_t>(good.begin(), good.end()),
+                                                      *SaveKeys::ParseHex(std::string(64, 'b')));
+    const std::pair<const char*, crypto::Bytes> damages[] = {
+        {"empty", {}},
+        {"shorter than the header", crypto::Bytes(good.begin(), good.begin() + 19)},
+        {"cut short", crypto::Bytes(good.begin(), good.end() - 16)},
+        {"altered", altered},
+        {"other key", wrongKey},
+        {"not a save",
+         EncryptedContainer::Seal(std::vector<std::uint8_t>{'[', ']'}, SaveKeys::SaveFileKey())},
+    };
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        const crypto::Bytes backup = ReadBytes(dir / "save.bin.bak");
+        WriteBytes(dir / "save.bin", damaged);
+        log.lines.clear();
+        SaveData held = Held();
+        ASSERT_TRUE(file.Load(held));
+        EXPECT_EQ(held.profile.coins, 1520) << "the backup's data";
+        EXPECT_TRUE(log.HasLineStartingWith("Failed to load. "));
+        EXPECT_LT(log.IndexOf("Failed to load. "), log.IndexOf("Loaded successfully"));
+
+        // The damaged file is kept under another name; the backup stays as it was.
+        const std::vector<std::string> files = dir.Files();
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[0], "save.bin.bak");
+        EXPECT_TRUE(files[1].starts_with("save.bin.unreadable-20261222-180000")) << files[1];
+        EXPECT_EQ(ReadBytes(dir / files[1]), damaged);
+        EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        std::filesystem::remove(dir / files[1]);
+
+        // The next save does not replace the good backup with the damaged file.
+        ASSERT_TRUE(file.Save(held));
+        EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        WriteBytes(dir / "save.bin", good);
+    }
+}
+
+TEST_F(SaveFileTest, WhenNeitherFileLoadsBothAreKeptAsideAndTheGameStartsAfresh) {
+    WriteBytes(dir / "save.bin", crypto::Bytes(50, 0x11));
+    WriteContainer(dir / "save.bin.bak", "{\"version\":0}\n"); // readable JSON, but its dates are missing
+    SaveData held = Held();
+    EXPECT_FALSE(file.Load(held));
+    EXPECT_EQ(held.profile.coins, 0);
+    EXPECT_FALSE(held.isGivenConsent);
+
+    const std::vector<std::string> files = dir.Files();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], "save.bin.bak.unreadable-20261222-180000");
+    EXPECT_EQ(files[1], "save.bin.unreadable-20261222-180000");
+    EXPECT_EQ(ReadBytes(dir / files[1]), crypto::Bytes(50, 0x11));
+
+    ASSERT_TRUE(file.Save(held)); // the fresh save replaces nothing that was kept
+    EXPECT_EQ(dir.Files().size(), 3u);
+    SaveData again;
+    EXPECT_TRUE(file.Load(again));
+
+    // A second unreadable file on the same second gets a name of its own.
+    WriteBytes(dir / "save.bin", crypto::Bytes(30, 0x22));
+    std::filesystem::remove(dir / "save.bin.bak");
+    SaveData third;
+    EXPECT_FALSE(file.Load(third));
+    EXPECT_EQ(ReadBytes(dir / "save.bin.unreadable-20261222-180000-1"), crypto::Bytes(30, 0x22));
+}
+
+TEST_F(SaveFileTest, WriteFailingPartWayLeavesTheOldFileAndTheDataInMemory) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const crypto::Bytes before = ReadBytes(dir / "save.bin");
+
+    const SaveFile failing(dir / "save.bin", SaveKeys::SaveFileKey(),
+                           AtomicFileWriter([](int fd, std::span<const std::uint8_t> bytes) {
+                               AtomicFileWriter::WriteAll(fd, bytes.first(bytes.size() / 2));
+                               throw std::system_error(ENOSPC, std::generic_category(),
+                                                       "Cannot write the file");
+                           }));
+    clock.Set(kToday.AddSeconds(90));
+    save.profile.coins = 5;
+    const std::string timeStr = save.timeStr;
+    log.lines.clear();
+    EXPECT_FALSE(failing.Save(save));
+    EXPECT_TRUE(log.HasLineStartingWith("Failed to save. Cannot write the file"));
+    EXPECT_FALSE(log.HasLineStartingWith("Saved successfully"));
+    EXPECT_EQ(save.timeStr, timeStr) << "a failed save leaves the save data as it was";
+    EXPECT_EQ(save.profile.coins, 5);
+    EXPECT_EQ(ReadBytes(dir / "save.bin"), before);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"save.bin"})) << "no temporary file and no rotation";
+
+    SaveData loaded;
+    ASSERT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded.profile.coins, 1520);
+}
+
+TEST_F(SaveFileTest, FilesLeftByACrashMidSaveStillLoad) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const crypto::Bytes good = ReadBytes(dir / "save.bin");
+
+    // Killed while writing the temporary file: the half-written file is not read.
+    WriteBytes(dir / "save.bin.tmp", crypto::Bytes(good.begin(), good.begin() + good.size() / 2));
+    SaveData loaded;
+    ASSERT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded.profile.coins, 1520);
+    ASSERT_TRUE(file.Save(loaded));
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.bin.tmp"));
+
+    // Killed between the two renames: only the backup is there.
+    std::filesystem::rename(dir / "save.bin", dir / "save.bin.bak");
+    SaveData fromBackup;
+    ASSERT_TRUE(file.Load(fromBackup));
+    EXPECT_EQ(fromBackup.profile.coins, 1520);
+}
+
+TEST_F(SaveFileTest, LoadingRunsTheAfterLoadStep) {
+    SaveData save = MakeSampleSaveData();
+    GameItem expiring("weekend", GameItemCategory::ShareSprayImage, false);
+    expiring.endTime = kToday.AddDays(1);
+    expiring.endTimeStr = expiring.endTime.ToText();
+    save.profile.itemsOwned.push_back(expiring);
+    ASSERT_TRUE(file.Save(save));
+
+    clock.Set(kToday.AddDays(2)); // the item ended while the app was closed; a new day began
+    SaveData loaded;
+    ASSERT_TRUE(file.Load(loaded));
+    ASSERT_EQ(loaded.profile.itemsOwned.size(), 3u);
+    EXPECT_EQ(loaded.profile.itemsOwned[0].type, "Lighthouse \"North\" \\ café");
+    EXPECT_EQ(loaded.profile.itemsOwned[1].type, "confetti") << "ends in January, still owned";
+    EXPECT_EQ(loaded.profile.itemsOwned[2].type, "/CreatedPuzzles/GeneratedPuzzle_3.bin");
+    EXPECT_EQ(loaded.GetOwnedItem("weekend"), nullptr);
+    EXPECT_EQ(loaded.profile.playerStats.DaysPlayed, 15);
+    EXPECT_EQ(loaded.profile.prizeOpened, (std::vector<bool>{false, false, false}));
+
+    ASSERT_TRUE(file.Save(loaded));
+    SaveData sameDay;
+    ASSERT_TRUE(file.Load(sameDay));
+    EXPECT_EQ(sameDay.profile.playerStats.DaysPlayed, 15) << "loading again on the same day";
+}
+
+TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    std::string text = Decrypt(dir / "save.bin");
+    const std::string from = "\"version\":0,";
+    text.replace(text.find(from), from.size(), "\"version\":3,");
+    WriteContainer(dir / "save.bin", text);
+
+    SaveData loaded;
+    ASSERT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded.version, 0);
+    EXPECT_EQ(loaded.profile.coins, 0);
+    EXPECT_TRUE(loaded.profile.itemsOwned.empty());
+    EXPECT_EQ(loaded.settings.sfxVolume, 1.0f);
+    EXPECT_FALSE(loaded.isGivenConsent);
+    EXPECT_EQ(loaded.prevPuzzleSaves.size(), 2u);
+    EXPECT_EQ(loaded.puzzleSave.puzzleSettings.puzzleImageName, "Harbour");
+    EXPECT_EQ(loaded.nextCreatedPuzzleIndex, 4);
+}
+
+TEST_F(SaveFileTest, AnIndependentToolDecryptsTheFileToTheJsonWithItsKeysInOrder) {
+    if (std::system("openssl version > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "the openssl command is not installed";
+    }
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const crypto::Bytes bytes = ReadBytes(dir / "save.bin");
+    ASSERT_GT(bytes.size(), 20u);
+    WriteBytes(dir / "cipher.bin", crypto::Bytes(bytes.begin() + 20, bytes.end()));
+    std::string iv;
+    for (std::size_t i = 4; i < 20; ++i) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+        iv += hex;
+    }
+    const std::string command = "openssl enc -d -aes-256-cbc -K " + std::string(BuildSettings::encKey) +
+                                " -iv " + iv + " -in '" + (dir / "cipher.bin").string() + "' -out '" +
+                                (dir / "plain.json").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const crypto::Bytes plain = ReadBytes(dir / "plain.json");
+    const std::string text(plain.begin(), plain.end());
+    ASSERT_TRUE(text.ends_with("}\n"));
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "exactly one line feed, at the end";
+    const auto json = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"profile", "settings", "version", "timeStr", "startPlayTimeStr",
+                                        "lastCloudSaveTimeStr", "optedOutAnalytics", "reviewShown",
+                                        "isGivenConsent", "playerAge", "puzzleSave", "lastPuzzleImages",
+                                        "isCheckedAttribution", "nextCreatedPuzzleIndex", "prevPuzzleSaves",
+                                        "assetPacksPaths", "puzzleCustomSize", "firstVersion"}));
+    EXPECT_EQ(json["profile"]["coins"], 1520);
+    EXPECT_EQ(json["timeStr"], "2026-12-22 18:00:00");
+    EXPECT_EQ(json["prevPuzzleSaves"][1]["puzzleSettings"]["puzzleImageName"], "Dunes");
+    EXPECT_EQ(json["settings"]["locale"], "German");
+}

@@ -1,0 +1,185 @@
+// A running game manager on fakes of every outside service, in a temporary data folder, with
+// stand-in menu and puzzle scenes whose controllers the tests drive.
+#pragma once
+
+#include "ads/AdsManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Backend.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "platform/ads/AdSdks.h"
+#include "platform/ads/FakeAdQualitySdk.h"
+#include "platform/ads/FakeAdSourceDataProcessing.h"
+#include "platform/ads/FakeFullscreenAdSdk.h"
+#include "platform/ads/FakeMediationAdSdk.h"
+#include "platform/analytics/FakeAnalyticsService.h"
+#include "platform/assets/FakeAssetDelivery.h"
+#include "platform/attribution/AttributionStartComponent.h"
+#include "platform/attribution/FakeAttributionTracker.h"
+#include "platform/games/FakeGamesService.h"
+#include "platform/localization/FakeLocalization.h"
+#include "platform/review/FakeReviewService.h"
+#include "platform/services/FakeGamingServicesCore.h"
+#include "puzzle/SharedAssetsData.h"
+#include "state/DateTime.h"
+#include "state/GameManager.h"
+#include "state/GameServices.h"
+#include "state/MenuController.h"
+#include "state/PuzzleController.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FakePuzzleController : public PuzzleController {
+public:
+    void SavePuzzle() override { ++saves; }
+    bool IsPaused() const override { return paused; }
+    int saves = 0;
+    bool paused = false;
+};
+
+class FakeMenuController : public MenuController {
+public:
+    std::string CurrentMenuStateName() const override { return state; }
+    bool IsInGenerateImageState() const override { return state == "GenerateImage"; }
+    void BundleLoaded() override { ++bundleLoaded; }
+    void AnimateCoinsAmountText(int amount) override { coinAnimations.push_back(amount); }
+    void AnimateHintsAmountText(int amount) override { hintAnimations.push_back(amount); }
+    void UpdateCoinsAmountText() override { ++coinLabelUpdates; }
+    void UpdateCloudSaveVisual() override { ++cloudSwitchUpdates; }
+    std::string state = "Main";
+    int bundleLoaded = 0;
+    std::vector<int> coinAnimations;
+    std::vector<int> hintAnimations;
+    int coinLabelUpdates = 0;
+    int cloudSwitchUpdates = 0;
+};
+
+class GameManagerFixture : public ::testing::Test {
+protected:
+    struct NullBackend : Backend {
+        void PumpEvents() override {}
+        float NextFrameDelta() override { return 1.0f / 60.0f; }
+        void RenderFrame() override {}
+    };
+
+    void SetUp() override {
+        SceneManager::Reset();
+        Application::Reset();
+        Time::Reset();
+        DelayedCalls::Clear();
+        MainThreadQueue::Clear();
+        Paths::SetPersistentDataPath(dataDir.path());
+        Screen::SetSize(1080, 1920);
+        SetClock(DateTime::FromParts(2026, 12, 22, 10, 0, 0));
+        Application::SetProductName("Tessellune Test");
+        localization.AddEnglishAndGerman();
+        localization.Initialize();
+        SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("Menu"); });
+        SceneManager::Register("Puzzle", [](Scene&) { GameObject::Create("Board"); });
+        AttributionStartComponent::Instance = nullptr;
+        AttributionStartComponent::saveLoaded = false;
+    }
+
+    void TearDown() override {
+        SceneManager::Reset();
+        PuzzleController::Instance = nullptr;
+        MenuController::Instance = nullptr;
+        DelayedCalls::Clear();
+        Log::SetEnabled(true);
+        Log::SetSink({});
+        Time::Reset();
+        Application::Reset();
+        AttributionStartComponent::saveLoaded = false;
+    }
+
+    void SetClock(DateTime now) {
+        const auto wall = now.ToWallClock();
+        Time::SetWallClock([wall] { return wall; });
+    }
+
+    /// Starts the app: the first scene with the game manager, as at a launch.
+    GameManager& Launch() {
+        SceneManager::Register("First", [this](Scene&) {
+            GameObject* object = GameObject::Create("GameManager");
+            manager = object->AddComponent<GameManager>(services, nullptr, &sharedAssets, nullptr);
+        });
+        SceneManager::LoadSceneImmediately("First");
+        return *GameManager::Instance;
+    }
+
+    /// Removes the save and its backup, as on a new device.
+    void ForgetSave() {
+        std::filesystem::remove(dataDir / "save.bin");
+        std::filesystem::remove(dataDir / "save.bin.bak");
+    }
+
+    /// Quits and launches again on the same data folder.
+    GameManager& Relaunch() {
+        SceneManager::Reset();
+        analytics.events.clear();
+        return Launch();
+    }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            engine.Step();
+        }
+    }
+
+    void EnterPuzzleScene(bool completed) {
+        manager->saveData.puzzleSave.isPuzzleCompleted = completed;
+        SceneManager::LoadSceneImmediately("Puzzle");
+        PuzzleController::Instance = &puzzle;
+    }
+
+    void EnterMenuScene() {
+        SceneManager::LoadSceneImmediately("MainMenu");
+        MenuController::Instance = &menu;
+    }
+
+    bool Sent(const std::string& name) const {
+        const auto names = analytics.Names();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    int CountSent(const std::string& name) const {
+        const auto names = analytics.Names();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+
+    TempDir dataDir;
+    FakeAnalyticsService analytics;
+    FakeAttributionTracker attribution;
+    FakeGamingServicesCore gamingServices;
+    FakeGamesService games;
+    FakeReviewService review;
+    FakeLocalization localization;
+    FakeAssetDelivery assetDelivery;
+    FakeMediationAdSdk mediation;
+    FakeAdQualitySdk adQuality;
+    FakeAdSourceDataProcessing adSource;
+    FakeFullscreenAdSdk fullscreen;
+    AdSdks adSdks{mediation, adQuality, adSource, fullscreen};
+    GameServices services{analytics, attribution,  gamingServices, games,
+                          review,    localization, assetDelivery,  adSdks};
+    SharedAssetsData sharedAssets;
+    FakePuzzleController puzzle;
+    FakeMenuController menu;
+    GameManager* manager = nullptr;
+    NullBackend backend;
+    Engine engine{backend};
+};
