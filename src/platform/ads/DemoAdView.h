@@ -21,7 +21,7 @@ public:
     static constexpr float kBannerHeight = 150.0f;
 
     // The demo look: a red "demo" tag on every advert, a yellow advert card on a dark backdrop.
-    static constexpr Color kBackdropColor{0.07f, 0.08f, 0.14f, 0.97f};
+    static constexpr Color kBackdropColor{0.07f, 0.08f, 0.14f, 1.0f};
     static constexpr Color kCardColor{0.98f, 0.80f, 0.26f, 1.0f};
     static constexpr Color kTagColor{0.90f, 0.22f, 0.30f, 1.0f};
     static constexpr Color kBannerColor{0.16f, 0.20f, 0.32f, 1.0f};

@@ -118,10 +118,9 @@ TEST_F(DemoAdScreenshotTest, FullscreenAdvertIsDrawnWithItsTagCardTextAndCloseBu
     // 190 x 50 px in the top-right one, the card 430 x 430 px in the middle.
     EXPECT_TRUE(Near(image, 18, 898, DemoAdView::kTagColor));
     EXPECT_TRUE(Near(image, 60, 270, DemoAdView::kCardColor));
-    EXPECT_TRUE(Near(image, 5, 600, DemoAdView::kBackdropColor * Color{0.97f, 0.97f, 0.97f, 1.0f}) ||
-                Near(image, 5, 600, DemoAdView::kBackdropColor));
+    EXPECT_TRUE(Near(image, 5, 600, DemoAdView::kBackdropColor));
     EXPECT_TRUE(Near(image, 339, 898, Color::white()));
-    EXPECT_FALSE(Near(image, 535, 3, DemoAdView::kBannerColor)) << "the advert covers the banner";
+    EXPECT_TRUE(Near(image, 535, 3, DemoAdView::kBackdropColor)) << "the advert covers the banner";
     EXPECT_GT(Others(image, 18, 898, 272, 942, DemoAdView::kTagColor, DemoAdView::kTagColor), 300)
         << "the title is drawn on the tag";
     EXPECT_GT(Others(image, 339, 898, 522, 942, Color::white(), Color::white()), 300)
