@@ -12,12 +12,12 @@
 #include "platform/ads/DemoAdNetwork.h"
 
 namespace {
-const Color kBackdrop{0.07f, 0.08f, 0.14f, 0.97f};
-const Color kCard{0.98f, 0.80f, 0.26f, 1.0f};
-const Color kInk{0.10f, 0.10f, 0.16f, 1.0f};
-const Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kBannerStrip{0.16f, 0.20f, 0.32f, 1.0f};
-const Color kTag{0.90f, 0.22f, 0.30f, 1.0f};
+constexpr Color kBackdrop = DemoAdView::kBackdropColor;
+constexpr Color kCard = DemoAdView::kCardColor;
+constexpr Color kTag = DemoAdView::kTagColor;
+constexpr Color kBannerStrip = DemoAdView::kBannerColor;
+constexpr Color kInk{0.10f, 0.10f, 0.16f, 1.0f};
+constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
 
 RectTransform* Box(const char* name, RectTransform* parent, Color color) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -56,8 +56,9 @@ void DemoAdView::Awake() {
     auto* scaler = gameObject().AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
-    BuildFullscreen();
+    // The banner first: the full-screen advert is drawn over it.
     BuildBanner();
+    BuildFullscreen();
 }
 
 void DemoAdView::BuildFullscreen() {
@@ -66,16 +67,30 @@ void DemoAdView::BuildFullscreen() {
     fullscreen_ = &root->gameObject();
 
     RectTransform* tag = Box("DemoTag", root, kTag);
-    Place(tag, {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f});
-    title_ = Label("Title", tag, "DEMO ADVERT", 64.0f, kPaper);
+    Place(tag, {0.0f, 1.0f}, {30.0f, -30.0f}, {520.0f, 100.0f});
+    Label("Text", tag, "DEMO ADVERT", 56.0f, kPaper);
+
+    RectTransform* close = Box("Close", root, kPaper);
+    Place(close, {1.0f, 1.0f}, {-30.0f, -30.0f}, {380.0f, 100.0f});
+    closeButton_ = close->gameObject().AddComponent<Button>();
+    closeButton_->onClick.AddListener([this] {
+        if (session_) {
+            session_->Close();
+        }
+    });
+    closeLabel_ = Label("Label", close, "Close", 36.0f, kInk);
+
+    RectTransform* kind = RectTransform::Create("Kind", root);
+    Place(kind, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 70.0f});
+    title_ = Label("Text", kind, "", 48.0f, kPaper);
 
     RectTransform* note = RectTransform::Create("Note", root);
-    Place(note, {0.5f, 1.0f}, {0.0f, -250.0f}, {960.0f, 100.0f});
+    Place(note, {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 100.0f});
     Label("Text", note, "Shown by the local demo network.\nNo real advertiser, nothing leaves this device.",
-          34.0f, kPaper);
+          32.0f, kPaper);
 
     RectTransform* card = Box("Advert", root, kCard);
-    Place(card, {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 860.0f});
+    Place(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 860.0f});
     card->gameObject().AddComponent<Button>()->onClick.AddListener([this] {
         if (session_) {
             session_->Click();
@@ -87,16 +102,6 @@ void DemoAdView::BuildFullscreen() {
     RectTransform* status = RectTransform::Create("Status", root);
     Place(status, {0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 110.0f});
     status_ = Label("Text", status, "", 56.0f, kPaper);
-
-    RectTransform* close = Box("Close", root, kPaper);
-    Place(close, {1.0f, 1.0f}, {-40.0f, -330.0f}, {340.0f, 110.0f});
-    closeButton_ = close->gameObject().AddComponent<Button>();
-    closeButton_->onClick.AddListener([this] {
-        if (session_) {
-            session_->Close();
-        }
-    });
-    closeLabel_ = Label("Label", close, "Close", 40.0f, kInk);
 
     fullscreen_->SetActive(false);
 }

@@ -3,6 +3,7 @@
 // of the screen, on a canvas in front of everything else. Put it on an object that survives scene loads.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "platform/ads/DemoAdPresenter.h"
 
@@ -18,6 +19,12 @@ public:
     static constexpr int kSortingOrder = 30000;
     /// Banner height in canvas units of the 1080 × 1920 reference layout.
     static constexpr float kBannerHeight = 150.0f;
+
+    // The demo look: a red "demo" tag on every advert, a yellow advert card on a dark backdrop.
+    static constexpr Color kBackdropColor{0.07f, 0.08f, 0.14f, 1.0f};
+    static constexpr Color kCardColor{0.98f, 0.80f, 0.26f, 1.0f};
+    static constexpr Color kTagColor{0.90f, 0.22f, 0.30f, 1.0f};
+    static constexpr Color kBannerColor{0.16f, 0.20f, 0.32f, 1.0f};
 
     /// A new view on its own object that survives scene loads, attached to the network.
     static DemoAdView* Create(DemoAdNetwork& network);

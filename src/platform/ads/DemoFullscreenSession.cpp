@@ -37,6 +37,11 @@ float DemoFullscreenSession::SecondsLeft() const {
     return std::max(0.0f, countdown_ - elapsed_);
 }
 
+int DemoFullscreenSession::WholeSecondsLeft() const {
+    // Frame times add up with rounding errors; a millisecond over a whole second still shows it.
+    return static_cast<int>(std::ceil(SecondsLeft() - 0.001f));
+}
+
 bool DemoFullscreenSession::CanClose() const {
     return kind_ == DemoAdKind::Rewarded || SecondsLeft() <= 0.0f;
 }
@@ -44,17 +49,17 @@ bool DemoFullscreenSession::CanClose() const {
 std::string DemoFullscreenSession::Title() const {
     switch (kind_) {
     case DemoAdKind::Rewarded:
-        return "DEMO ADVERT - REWARDED";
+        return "Rewarded advert";
     case DemoAdKind::Interstitial:
-        return "DEMO ADVERT";
+        return "Interstitial advert";
     case DemoAdKind::AppOpen:
-        return "DEMO ADVERT - WELCOME BACK";
+        return "App-open advert";
     }
-    return "DEMO ADVERT";
+    return "Advert";
 }
 
 std::string DemoFullscreenSession::StatusLine() const {
-    const int left = static_cast<int>(std::ceil(SecondsLeft()));
+    const int left = WholeSecondsLeft();
     if (kind_ == DemoAdKind::Rewarded) {
         return rewardEarned_ ? "Reward granted" : "Reward in " + std::to_string(left) + " s";
     }
@@ -65,7 +70,7 @@ std::string DemoFullscreenSession::CloseLabel() const {
     if (kind_ == DemoAdKind::Rewarded && !rewardEarned_) {
         return "Close (no reward)";
     }
-    return CanClose() ? "Close" : std::to_string(static_cast<int>(std::ceil(SecondsLeft())));
+    return CanClose() ? "Close" : std::to_string(WholeSecondsLeft());
 }
 
 void DemoFullscreenSession::Run(const std::function<void()>& handler) {

@@ -28,10 +28,12 @@ public:
 
     DemoAdKind kind() const { return kind_; }
     float SecondsLeft() const;
+    /// The countdown as the label shows it, in whole seconds rounded up.
+    int WholeSecondsLeft() const;
     bool CanClose() const;
     bool IsRewardEarned() const { return rewardEarned_; }
     bool IsClosed() const { return closed_; }
-    /// The advert's labels, as drawn.
+    /// The advert's labels, as drawn: its kind, the countdown line and the close button's text.
     std::string Title() const;
     std::string StatusLine() const;
     std::string CloseLabel() const;

@@ -169,7 +169,7 @@ TEST_F(DemoAdNetworkTest, InterstitialClosesOnlyAfterItsCountdown) {
     net.mediation.ShowInterstitial();
     auto session = presenter.session;
     ASSERT_TRUE(session);
-    EXPECT_EQ(session->Title(), "DEMO ADVERT");
+    EXPECT_EQ(session->Title(), "Interstitial advert");
     session->Tick(2.0f);
     EXPECT_FALSE(session->Close());
     EXPECT_EQ(session->CloseLabel(), "1");
@@ -263,7 +263,7 @@ TEST_F(DemoAdNetworkTest, SecondNetworkAdvertIsShownOnceAndReportsItsEvents) {
     ad->Show();
     EXPECT_FALSE(ad->CanShowAd());
     ASSERT_TRUE(presenter.session);
-    EXPECT_EQ(presenter.session->Title(), "DEMO ADVERT - WELCOME BACK");
+    EXPECT_EQ(presenter.session->Title(), "App-open advert");
     const auto session = presenter.session;
     ad.reset(); // the advert on screen keeps itself alive
     session->Tick(3.0f);
@@ -304,6 +304,25 @@ TEST_F(DemoAdNetworkTest, FacadeOverTheDemoNetworkGrantsARewardAfterTheCountdown
     EXPECT_FALSE(hooks.audioPaused);
     Run(2.0f);
     EXPECT_TRUE(net.mediation.IsRewardedVideoAvailable()); // the next one was loaded after the close
+}
+
+TEST_F(DemoAdNetworkTest, AdQualityCompanionReportsItsStartToTheReceiver) {
+    struct Receiver : AdQualityInitListener {
+        void adQualitySdkInitSuccess() override { result = "started"; }
+        void adQualitySdkInitFailed(AdQualityInitError error, const std::string&) override {
+            result = std::string(AdQualityInitErrorName(error));
+        }
+        std::string result;
+    };
+    DemoAdNetwork net(Settings(1.0f));
+    Receiver good, bad;
+    net.adQuality.Initialize("key", {&good});
+    net.adQuality.Initialize("", {&bad});
+    net.adQuality.Initialize("key", {}); // nobody to tell
+    EXPECT_EQ(good.result, "");
+    Run(1.0f);
+    EXPECT_EQ(good.result, "started");
+    EXPECT_EQ(bad.result, "IllegalAppKey");
 }
 
 TEST(DemoAdSettingsTest, FileValuesOverrideDefaultsAndBadOnesAreIgnored) {

@@ -51,7 +51,7 @@ protected:
         e.bannerOnAdClicked = [this] { log.push_back("bannerClicked"); };
     }
 
-    const Vector2 closeButton{870.0f, 1535.0f};
+    const Vector2 closeButton{870.0f, 1840.0f};
     const Vector2 advertBody{540.0f, 1000.0f};
     const Vector2 bannerStrip{540.0f, 75.0f};
     DemoAdNetwork network{QuickSettings()};
@@ -65,6 +65,7 @@ TEST_F(DemoAdViewTest, InterstitialIsLabelledCountsDownAndClosesOnlyAfterwards) 
     network.mediation.ShowInterstitial();
     Frame();
     EXPECT_TRUE(Drawn("DEMO ADVERT"));
+    EXPECT_TRUE(Drawn("Interstitial advert"));
     EXPECT_TRUE(Drawn("Close in 2 s"));
 
     Tap(advertBody);
@@ -86,7 +87,7 @@ TEST_F(DemoAdViewTest, RewardedAdvertPaysAfterItsCountdownEvenUnderAStoppedGameC
     network.mediation.ShowRewardedVideo();
     Time::SetTimeScale(0.0f); // a paused game must not stop the advert's countdown
     Frame();
-    EXPECT_TRUE(Drawn("DEMO ADVERT - REWARDED"));
+    EXPECT_TRUE(Drawn("Rewarded advert"));
     EXPECT_TRUE(Drawn("Close (no reward)"));
     RunFor(2.1f);
     EXPECT_TRUE(Drawn("Reward granted"));
