@@ -7,7 +7,7 @@
 
 ImageStatus Screenshot::Save(Renderer& renderer, const std::filesystem::path& file) {
     renderer.RenderFrame(Screen::width(), Screen::height());
-    Image image;
+    PixelImage image;
     image.width = renderer.framebufferWidth();
     image.height = renderer.framebufferHeight();
     image.pixels = renderer.ReadPixels(nullptr);

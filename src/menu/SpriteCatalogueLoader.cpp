@@ -34,7 +34,7 @@ std::vector<std::string> ReadNames(const nlohmann::json& list, const char* what,
 
 /// A decoded picture, or the reason it cannot be used. Touches nothing shared, so workers may run it.
 struct DecodedPicture {
-    Image image;
+    PixelImage image;
     std::string error;
 };
 
@@ -56,7 +56,7 @@ SpriteListData::SpritePtr MakeSprite(const DecodedPicture& picture, const std::s
         Log::Error(picture.error);
         return nullptr;
     }
-    const Image& image = picture.image;
+    const PixelImage& image = picture.image;
     auto texture = Texture::FromTopDownPixels(image.width, image.height, image.pixels);
     if (!texture) {
         Log::Error("Catalogue picture " + name + " could not become a texture; skipped");

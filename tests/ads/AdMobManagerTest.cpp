@@ -4,7 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FakeAdsGameHooks.h"
-#include "ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/Time.h"
 #include "platform/ads/FakeAdNetwork.h"
 
@@ -71,7 +71,7 @@ TEST_F(AdMobManagerTest, FailedStartIsReportedAndLoadsNothing) {
     net.fullscreen.initCompletion(std::nullopt);
     EXPECT_EQ(hooks.EventNames(), std::vector<std::string>{"Ad:AdmobInitFailed"});
     EXPECT_TRUE(net.fullscreen.pending.empty());
-    EXPECT_TRUE(log.Contains("AdMob: initialization failed"));
+    EXPECT_TRUE(log.HasLine("AdMob: initialization failed"));
 }
 
 TEST_F(AdMobManagerTest, LoadsUseTheConfiguredUnits) {
@@ -93,7 +93,7 @@ TEST_F(AdMobManagerTest, ExpiredAppOpenReportsSecondsPastExpiryAndReloads) {
     StartNetwork();
     LogCapture log;
     const auto ad = net.fullscreen.Fill(Kind::AppOpen, "resp-9");
-    EXPECT_TRUE(log.Contains("App open ad loaded with response: resp-9"));
+    EXPECT_TRUE(log.HasLine("App open ad loaded with response: resp-9"));
     EXPECT_TRUE(ads.adMobManager.IsAppOpenAdAvailable());
 
     now = kMidnight + 13h + 30min;
@@ -108,7 +108,7 @@ TEST_F(AdMobManagerTest, ExpiredAppOpenReportsSecondsPastExpiryAndReloads) {
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::AppOpen), 1);
     EXPECT_EQ(finishes, std::vector<bool>{false});
     EXPECT_FALSE(ads.isInFullscreenAd);
-    EXPECT_TRUE(log.Contains("App open ad is expired, reloading"));
+    EXPECT_TRUE(log.HasLine("App open ad is expired, reloading"));
 }
 
 TEST_F(AdMobManagerTest, AppOpenShownWithinItsLifeFinishesTrueAfterCloseAndReloads) {
@@ -143,7 +143,7 @@ TEST_F(AdMobManagerTest, AppOpenThatFailsToOpenFinishesFalseAndReloads) {
     EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::AppOpen), 1);
     EXPECT_TRUE(
-        log.Contains("App open ad failed to open full screen content with error : code 3: ad reused"));
+        log.HasLine("App open ad failed to open full screen content with error : code 3: ad reused"));
 }
 
 TEST_F(AdMobManagerTest, AppOpenLoadFailureRetriesAfterFiveSeconds) {
@@ -178,7 +178,7 @@ TEST_F(AdMobManagerTest, Skip0InterstitialLoadFailureIsNotRetried) {
     net.fullscreen.Fail(Kind::Interstitial, AdError{3, "no fill"});
     EXPECT_TRUE(hooks.laterLoads.empty());
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::Interstitial), 0);
-    EXPECT_TRUE(log.Contains("AdMob: interstitial ad failed to load an ad with error : code 3: no fill"));
+    EXPECT_TRUE(log.HasLine("AdMob: interstitial ad failed to load an ad with error : code 3: no fill"));
 }
 
 TEST_F(AdMobManagerTest, LoadAnsweredAfterTheAdapterIsGoneIsIgnored) {

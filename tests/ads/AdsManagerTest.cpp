@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/FakeAdsGameHooks.h"
-#include "ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/Application.h"
 #include "platform/ads/FakeAdNetwork.h"
 
@@ -113,7 +113,7 @@ TEST_F(AdsManagerTest, StartUpPassesKeyUnitsAndConsent) {
               (std::vector<std::string>{"rewardedvideo", "interstitial", "banner"}));
     EXPECT_EQ(net.mediation.consent, std::vector<bool>{true});
     ASSERT_TRUE(net.mediation.events.rewardedVideoOnAdClosed); // handlers subscribed before the start
-    EXPECT_TRUE(log.Contains("SdkInitializationCompletedEvent: mediation ad network started"));
+    EXPECT_TRUE(log.HasLine("SdkInitializationCompletedEvent: mediation ad network started"));
 }
 
 TEST_F(AdsManagerTest, AdQualitySdkStartsOnlyAboveTwoGigabytesAndReportsInTestBuilds) {
@@ -256,8 +256,8 @@ TEST_F(AdsManagerTest, FailedShowsClearTheFlagResumeAudioAndScheduleTheRightRelo
 
     EXPECT_EQ(hooks.laterLoads,
               (std::vector<std::pair<std::string, float>>{{"Reward", 1.0f}, {"Interstitial", 2.0f}}));
-    EXPECT_TRUE(log.Contains("RewardedVideoOnAdShowFailedEvent, code :  509, description : Show Fail"));
-    EXPECT_TRUE(log.Contains("InterstitialOnAdShowFailedEvent, code :  520, description : No internet"));
+    EXPECT_TRUE(log.HasLine("RewardedVideoOnAdShowFailedEvent, code :  509, description : Show Fail"));
+    EXPECT_TRUE(log.HasLine("InterstitialOnAdShowFailedEvent, code :  520, description : No internet"));
 }
 
 TEST_F(AdsManagerTest, LoadFailuresAndUnavailabilityRetryAfterTheirOwnDelay) {

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Number of distinct colours in a picture, up to a limit.
-std::size_t DistinctColours(const Image& image, std::size_t limit) {
+std::size_t DistinctColours(const PixelImage& image, std::size_t limit) {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < image.pixels.size() && colours.size() < limit; i += 4) {
         colours.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 |
@@ -32,7 +32,7 @@ TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
                                     " --frames 5 --screenshot '" + shot.string() + "' 2>/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-        Image image;
+        PixelImage image;
         ASSERT_TRUE(ImageCodec::Load(shot, image)) << shot;
         EXPECT_EQ(image.width, w);
         EXPECT_EQ(image.height, h);

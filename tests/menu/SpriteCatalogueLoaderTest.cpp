@@ -14,7 +14,7 @@ const std::filesystem::path kShippedCatalogue =
 
 void WritePicture(const std::filesystem::path& file, int width, int height) {
     std::filesystem::create_directories(file.parent_path());
-    Image image(width, height);
+    PixelImage image(width, height);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         image.pixels[i] = 200;     // red
         image.pixels[i + 3] = 255; // opaque

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <atomic>
 #include <filesystem>
@@ -45,30 +46,3 @@ private:
     std::filesystem::path path_;
 };
 
-/// Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetEnabled(true);
-        Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Log::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    /// True when some line contains every one of the fragments.
-    bool Contains(std::initializer_list<std::string_view> fragments) const {
-        for (const auto& line : lines) {
-            bool all = true;
-            for (auto fragment : fragments) {
-                all = all && line.find(fragment) != std::string::npos;
-            }
-            if (all) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> lines;
-};

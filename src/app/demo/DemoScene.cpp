@@ -26,10 +26,10 @@ constexpr float kTileInset = 0.0045f; // a hairline between tiles shows the cut
 constexpr int kDetailedCells = 48;
 
 std::shared_ptr<Texture> LoadPicture() {
-    Image image;
+    PixelImage image;
     if (ImageStatus status = ImageCodec::Load(Paths::AssetsPath() / DemoScene::kPicture, image); !status) {
         Log::Warning("Demo picture missing, using a plain one: " + status.error);
-        image = Image(64, 64);
+        image = PixelImage(64, 64);
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
                 std::uint8_t* p = image.pixel(x, y);

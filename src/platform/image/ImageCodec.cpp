@@ -33,7 +33,7 @@
 #endif
 
 namespace {
-ImageStatus CheckEncodable(const Image& image) {
+ImageStatus CheckEncodable(const PixelImage& image) {
     if (!image.isValid()) {
         return ImageStatus::Fail("image is empty or its pixel buffer does not match its size");
     }
@@ -53,8 +53,8 @@ std::string JpegError(tjhandle handle) {
 }
 } // namespace
 
-ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, Image& out) {
-    out = Image{};
+ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& out) {
+    out = PixelImage{};
     if (data.empty()) {
         return ImageStatus::Fail("no image data");
     }
@@ -79,8 +79,8 @@ ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, Image& out) {
     return ImageStatus::Ok();
 }
 
-ImageStatus ImageCodec::Load(const std::filesystem::path& file, Image& out) {
-    out = Image{};
+ImageStatus ImageCodec::Load(const std::filesystem::path& file, PixelImage& out) {
+    out = PixelImage{};
     std::vector<std::uint8_t> bytes;
     if (ImageStatus read = ReadFile(file, bytes); !read) {
         return read;
@@ -92,7 +92,7 @@ ImageStatus ImageCodec::Load(const std::filesystem::path& file, Image& out) {
     return decoded;
 }
 
-ImageStatus ImageCodec::EncodePng(const Image& image, std::vector<std::uint8_t>& out) {
+ImageStatus ImageCodec::EncodePng(const PixelImage& image, std::vector<std::uint8_t>& out) {
     out.clear();
     if (ImageStatus check = CheckEncodable(image); !check) {
         return check;
@@ -121,7 +121,7 @@ ImageStatus ImageCodec::EncodePng(const Image& image, std::vector<std::uint8_t>&
     return ImageStatus::Ok();
 }
 
-ImageStatus ImageCodec::EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>& out) {
+ImageStatus ImageCodec::EncodeJpeg(const PixelImage& image, int quality, std::vector<std::uint8_t>& out) {
     out.clear();
     if (ImageStatus check = CheckEncodable(image); !check) {
         return check;
@@ -146,7 +146,7 @@ ImageStatus ImageCodec::EncodeJpeg(const Image& image, int quality, std::vector<
     return status;
 }
 
-ImageStatus ImageCodec::SavePng(const Image& image, const std::filesystem::path& file) {
+ImageStatus ImageCodec::SavePng(const PixelImage& image, const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
     if (ImageStatus encoded = EncodePng(image, bytes); !encoded) {
         return encoded;
@@ -154,7 +154,7 @@ ImageStatus ImageCodec::SavePng(const Image& image, const std::filesystem::path&
     return WriteFile(file, bytes);
 }
 
-ImageStatus ImageCodec::SaveJpeg(const Image& image, const std::filesystem::path& file, int quality) {
+ImageStatus ImageCodec::SaveJpeg(const PixelImage& image, const std::filesystem::path& file, int quality) {
     std::vector<std::uint8_t> bytes;
     if (ImageStatus encoded = EncodeJpeg(image, quality, bytes); !encoded) {
         return encoded;

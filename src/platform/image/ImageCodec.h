@@ -2,7 +2,7 @@
 // No call throws: each returns an ImageStatus that carries the reason when it failed.
 #pragma once
 
-#include "platform/image/Image.h"
+#include "platform/image/PixelImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,15 +27,15 @@ public:
     static constexpr int kDefaultJpegQuality = 90;
 
     /// Decodes a PNG or JPEG held in memory; out is left empty on failure.
-    static ImageStatus Decode(std::span<const std::uint8_t> data, Image& out);
+    static ImageStatus Decode(std::span<const std::uint8_t> data, PixelImage& out);
     /// Reads and decodes a PNG or JPEG file.
-    static ImageStatus Load(const std::filesystem::path& file, Image& out);
+    static ImageStatus Load(const std::filesystem::path& file, PixelImage& out);
 
-    static ImageStatus EncodePng(const Image& image, std::vector<std::uint8_t>& out);
+    static ImageStatus EncodePng(const PixelImage& image, std::vector<std::uint8_t>& out);
     /// Quality runs from 1 (smallest) to 100 (best); values outside are clamped.
-    static ImageStatus EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>& out);
-    static ImageStatus SavePng(const Image& image, const std::filesystem::path& file);
-    static ImageStatus SaveJpeg(const Image& image, const std::filesystem::path& file,
+    static ImageStatus EncodeJpeg(const PixelImage& image, int quality, std::vector<std::uint8_t>& out);
+    static ImageStatus SavePng(const PixelImage& image, const std::filesystem::path& file);
+    static ImageStatus SaveJpeg(const PixelImage& image, const std::filesystem::path& file,
                                 int quality = kDefaultJpegQuality);
 
     /// Reads a whole file; false (with the reason) when it cannot be read.

@@ -60,9 +60,9 @@ protected:
         }
     }
 
-    Image Render(const char* name) {
+    PixelImage Render(const char* name) {
         renderer_->RenderFrame(kWidth, kHeight);
-        Image image;
+        PixelImage image;
         image.width = kWidth;
         image.height = kHeight;
         image.pixels = renderer_->ReadPixels(nullptr);
@@ -73,13 +73,13 @@ protected:
     }
 
     /// Whether the pixel at screen (x, y), y up from the bottom, has the colour.
-    static bool Near(const Image& image, int x, int y, Color c) {
+    static bool Near(const PixelImage& image, int x, int y, Color c) {
         const std::uint8_t* p = image.pixel(x, kHeight - 1 - y);
         return std::abs(p[0] - c.r * 255.0f) < 8.0f && std::abs(p[1] - c.g * 255.0f) < 8.0f &&
                std::abs(p[2] - c.b * 255.0f) < 8.0f;
     }
     /// Pixels of the screen rectangle that are neither of the two colours (text drawn on a panel).
-    static int Others(const Image& image, int x0, int y0, int x1, int y1, Color a, Color b) {
+    static int Others(const PixelImage& image, int x0, int y0, int x1, int y1, Color a, Color b) {
         int count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
@@ -112,7 +112,7 @@ TEST_F(DemoAdScreenshotTest, FullscreenAdvertIsDrawnWithItsTagCardTextAndCloseBu
     network_->mediation.ShowRewardedVideo();
     RunFor(1.0f);
     ASSERT_TRUE(view_->session());
-    const Image image = Render("demo-ad-fullscreen.png");
+    const PixelImage image = Render("demo-ad-fullscreen.png");
 
     // At half the reference size: the tag 260 x 50 px in the top-left corner, the close button
     // 190 x 50 px in the top-right one, the card 430 x 430 px in the middle.
@@ -133,7 +133,7 @@ TEST_F(DemoAdScreenshotTest, BannerIsAStripAlongTheBottomWithItsLabel) {
     network_->mediation.LoadBanner(BannerSize::Standard, BannerPosition::Bottom);
     RunFor(0.3f);
     ASSERT_TRUE(view_->isBannerShown());
-    const Image image = Render("demo-ad-banner.png");
+    const PixelImage image = Render("demo-ad-banner.png");
 
     EXPECT_TRUE(Near(image, 535, 3, DemoAdView::kBannerColor));
     EXPECT_TRUE(Near(image, 535, 72, DemoAdView::kBannerColor));

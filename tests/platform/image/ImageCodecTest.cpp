@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A picture with a different colour and alpha in every pixel, so swapped channels or rows show up.
-Image Gradient(int w, int h) {
-    Image image(w, h);
+PixelImage Gradient(int w, int h) {
+    PixelImage image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = image.pixel(x, y);
@@ -27,8 +27,8 @@ Image Gradient(int w, int h) {
 }
 
 /// Smooth opaque picture: what JPEG is meant for.
-Image SmoothOpaque(int w, int h) {
-    Image image = Gradient(w, h);
+PixelImage SmoothOpaque(int w, int h) {
+    PixelImage image = Gradient(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             image.pixel(x, y)[2] =
@@ -39,7 +39,7 @@ Image SmoothOpaque(int w, int h) {
     return image;
 }
 
-double MeanColourError(const Image& a, const Image& b) {
+double MeanColourError(const PixelImage& a, const PixelImage& b) {
     double sum = 0.0;
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
@@ -64,13 +64,13 @@ protected:
 } // namespace
 
 TEST(ImageCodec, PngRoundTripInMemoryIsExactWithAlpha) {
-    const Image original = Gradient(37, 23); // odd sizes catch stride mistakes
+    const PixelImage original = Gradient(37, 23); // odd sizes catch stride mistakes
     std::vector<std::uint8_t> png;
     ASSERT_TRUE(ImageCodec::EncodePng(original, png));
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
 
-    Image decoded;
+    PixelImage decoded;
     ASSERT_TRUE(ImageCodec::Decode(png, decoded));
     EXPECT_EQ(decoded.width, 37);
     EXPECT_EQ(decoded.height, 23);
@@ -78,7 +78,7 @@ TEST(ImageCodec, PngRoundTripInMemoryIsExactWithAlpha) {
 }
 
 TEST(ImageCodec, JpegQualityTradesSizeForFidelity) {
-    const Image original = SmoothOpaque(64, 48);
+    const PixelImage original = SmoothOpaque(64, 48);
     std::vector<std::uint8_t> best;
     std::vector<std::uint8_t> worst;
     ASSERT_TRUE(ImageCodec::EncodeJpeg(original, 95, best));
@@ -87,8 +87,8 @@ TEST(ImageCodec, JpegQualityTradesSizeForFidelity) {
     EXPECT_EQ(best[1], 0xD8);
     EXPECT_LT(worst.size(), best.size());
 
-    Image fromBest;
-    Image fromWorst;
+    PixelImage fromBest;
+    PixelImage fromWorst;
     ASSERT_TRUE(ImageCodec::Decode(best, fromBest));
     ASSERT_TRUE(ImageCodec::Decode(worst, fromWorst));
     ASSERT_EQ(fromBest.width, 64);
@@ -99,12 +99,12 @@ TEST(ImageCodec, JpegQualityTradesSizeForFidelity) {
 }
 
 TEST_F(ImageCodecFiles, SaveAndLoadBothFormats) {
-    const Image original = SmoothOpaque(40, 30);
+    const PixelImage original = SmoothOpaque(40, 30);
     ASSERT_TRUE(ImageCodec::SavePng(original, dir_ / "a.png"));
     ASSERT_TRUE(ImageCodec::SaveJpeg(original, dir_ / "a.jpg", 92));
 
-    Image png;
-    Image jpeg;
+    PixelImage png;
+    PixelImage jpeg;
     ASSERT_TRUE(ImageCodec::Load(dir_ / "a.png", png));
     ASSERT_TRUE(ImageCodec::Load(dir_ / "a.jpg", jpeg));
     EXPECT_EQ(png.pixels, original.pixels);
@@ -113,7 +113,7 @@ TEST_F(ImageCodecFiles, SaveAndLoadBothFormats) {
     EXPECT_LT(MeanColourError(original, jpeg), 4.0);
 
     // Saving again replaces the file rather than appending to it.
-    const Image small = Gradient(2, 2);
+    const PixelImage small = Gradient(2, 2);
     ASSERT_TRUE(ImageCodec::SavePng(small, dir_ / "a.png"));
     ASSERT_TRUE(ImageCodec::Load(dir_ / "a.png", png));
     EXPECT_EQ(png.width, 2);
@@ -124,14 +124,14 @@ TEST_F(ImageCodecFiles, FailuresComeBackAsMessages) {
     ASSERT_TRUE(ImageCodec::EncodePng(Gradient(16, 16), png));
     const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
-    Image mismatched(4, 4);
+    PixelImage mismatched(4, 4);
     mismatched.pixels.pop_back();
 
     struct Case {
         const char* what;
         ImageStatus status;
     };
-    Image out;
+    PixelImage out;
     std::vector<std::uint8_t> bytes;
     const Case cases[] = {
         {"no bytes", ImageCodec::Decode({}, out)},
@@ -139,7 +139,7 @@ TEST_F(ImageCodecFiles, FailuresComeBackAsMessages) {
         {"truncated PNG", ImageCodec::Decode(truncated, out)},
         {"missing file", ImageCodec::Load(dir_ / "missing.png", out)},
         {"folder instead of file", ImageCodec::Load(dir_, out)},
-        {"empty image to PNG", ImageCodec::EncodePng(Image{}, bytes)},
+        {"empty image to PNG", ImageCodec::EncodePng(PixelImage{}, bytes)},
         {"short pixel buffer to JPEG", ImageCodec::EncodeJpeg(mismatched, 80, bytes)},
         {"PNG into a missing folder", ImageCodec::SavePng(Gradient(2, 2), dir_ / "no" / "such" / "a.png")},
         {"JPEG onto a folder", ImageCodec::SaveJpeg(Gradient(2, 2), dir_)},
@@ -152,9 +152,9 @@ TEST_F(ImageCodecFiles, FailuresComeBackAsMessages) {
     EXPECT_TRUE(bytes.empty());
 }
 
-TEST(Image, FlipRowsSwapsTopAndBottom) {
-    Image image = Gradient(3, 3);
-    const Image original = image;
+TEST(PixelImage, FlipRowsSwapsTopAndBottom) {
+    PixelImage image = Gradient(3, 3);
+    const PixelImage original = image;
     image.FlipRows();
     for (int y = 0; y < 3; ++y) {
         EXPECT_EQ(0, std::memcmp(image.pixel(0, y), original.pixel(0, 2 - y), original.rowBytes())) << y;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    Image() = default;
+    PixelImage() = default;
     /// A picture of the given size filled with transparent black.
-    Image(int w, int h)
+    PixelImage(int w, int h)
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {}
 
     bool empty() const { return width <= 0 || height <= 0; }

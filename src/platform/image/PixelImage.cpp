@@ -1,9 +1,9 @@
 // Row flipping for pictures read back from OpenGL.
-#include "platform/image/Image.h"
+#include "platform/image/PixelImage.h"
 
 #include <algorithm>
 
-void Image::FlipRows() {
+void PixelImage::FlipRows() {
     if (!isValid()) {
         return;
     }
