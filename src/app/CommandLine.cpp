@@ -106,15 +106,22 @@ struct Parser {
         result.options.screenshot = fs::path(value);
         return true;
     }
-    bool DataDir(const std::string& value) {
+    bool Folder(const std::string& option, const std::string& what, const std::string& value,
+                std::optional<fs::path>& into) {
         if (value.empty()) {
-            return Fail("--data-dir needs a folder");
+            return Fail(option + " needs a folder");
         }
         if (std::string why = WhyNotUsableFolder(value); !why.empty()) {
-            return Fail("cannot use the data folder " + value + ": " + why);
+            return Fail("cannot use the " + what + " " + value + ": " + why);
         }
-        result.options.dataDir = fs::path(value);
+        into = fs::path(value);
         return true;
+    }
+    bool DataDir(const std::string& value) {
+        return Folder("--data-dir", "data folder", value, result.options.dataDir);
+    }
+    bool CloudDir(const std::string& value) {
+        return Folder("--cloud-dir", "cloud folder", value, result.options.cloudDir);
     }
 };
 } // namespace
@@ -131,9 +138,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     Parser parser;
     using Handler = bool (Parser::*)(const std::string&);
     const std::map<std::string, Handler> withValue = {
-        {"--data-dir", &Parser::DataDir},
-        {"--screenshot", &Parser::Screenshot},
-        {"--frames", &Parser::Frames},
+        {"--data-dir", &Parser::DataDir},      {"--cloud-dir", &Parser::CloudDir},
+        {"--screenshot", &Parser::Screenshot}, {"--frames", &Parser::Frames},
         {"--window", &Parser::Window},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -156,11 +162,14 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (!std::invoke(it->second, parser, value)) {
                 break;
             }
-        } else if ((name == "--headless" || name == "--help" || name == "-h") && inlineValue) {
+        } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h") &&
+                   inlineValue) {
             parser.Fail(name + " takes no value");
             break;
         } else if (name == "--headless") {
             parser.result.options.headless = true;
+        } else if (name == "--log") {
+            parser.result.options.log = true;
         } else if (name == "--help" || name == "-h") {
             parser.result.options.showHelp = true;
         } else if (name.rfind("-", 0) == 0) {
@@ -177,9 +186,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
 std::string CommandLine::Usage() {
     return "Usage: tessellune [options]\n"
            "  --data-dir DIR     keep the save and the player's pictures in DIR\n"
+           "  --cloud-dir DIR    keep the local cloud copy in DIR (default: tessellune-cloud\n"
+           "                     beside the data folder)\n"
            "  --screenshot FILE  write the last frame to FILE as PNG\n"
            "  --frames N         quit after N frames\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --headless         run without a window\n"
+           "  --log              keep the log on standard error\n"
            "  --help             show this text\n";
 }

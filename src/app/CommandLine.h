@@ -8,10 +8,14 @@
 
 struct GameOptions {
     std::optional<std::filesystem::path> dataDir;
+    /// The local games service's cloud folder; by default "tessellune-cloud" beside the data folder.
+    std::optional<std::filesystem::path> cloudDir;
     std::optional<std::filesystem::path> screenshot;
     /// Frames to run before quitting; 0 runs until the player closes the window.
     long frames = 0;
     bool headless = false;
+    /// Keeps the log on standard error, which the game otherwise switches off.
+    bool log = false;
     int windowWidth = 540;
     int windowHeight = 960;
     bool showHelp = false;

@@ -3,14 +3,13 @@
 #include "app/GameRunner.h"
 
 #include "app/AssetLocator.h"
-#include "app/SceneRegistry.h"
+#include "app/GameSession.h"
 #include "app/Screenshot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlTextRasterizer.h"
@@ -51,6 +50,13 @@ ChosenBackend ChooseBackend(const GameOptions& options) {
     chosen.backend = std::move(headless);
     return chosen;
 }
+GameSessionOptions SessionOptions(const GameOptions& options) {
+    GameSessionOptions session;
+    if (options.cloudDir) {
+        session.cloudFolder = *options.cloudDir;
+    }
+    return session;
+}
 } // namespace
 
 int GameRunner::Run(const GameOptions& options, const char* argv0) {
@@ -58,12 +64,12 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
     if (options.dataDir) {
         Paths::SetPersistentDataPath(*options.dataDir);
     }
+    Log::KeepOn(options.log);
     Application::SetTargetFrameRate(kTargetFrameRate);
     DesktopUrlOpener::Install();
 
     ChosenBackend chosen = ChooseBackend(options);
-    SceneRegistry::RegisterAll();
-    SceneManager::LoadSceneImmediately(SceneRegistry::FirstScene());
+    auto session = std::make_unique<GameSession>(SessionOptions(options));
 
     Engine engine(*chosen.backend);
     engine.Run(options.frames);
@@ -78,8 +84,8 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
             status = kRuntimeFailure;
         }
     }
-    // Scene objects hold textures and sounds of the backend: they go first.
-    SceneManager::Reset();
+    // Scene objects hold textures and sounds of the backend and use the services: they go first.
+    session.reset();
     TextRasterizer::SetCurrent(nullptr);
     chosen.backend.reset();
     Audio::Reset();

@@ -29,9 +29,9 @@ public:
     /// Names of a bundle's pictures; empty for an unknown bundle.
     std::vector<std::string> BundleNames(const std::string& bundle) const;
     std::filesystem::path BuiltInFolder() const { return folder_ / "catalogue"; }
-    std::filesystem::path BundleFolder(const std::string& bundle) const {
-        return folder_ / "bundle" / bundle;
-    }
+    /// The folder holding one folder per bundle.
+    std::filesystem::path BundlesFolder() const { return folder_ / "bundle"; }
+    std::filesystem::path BundleFolder(const std::string& bundle) const { return BundlesFolder() / bundle; }
 
     /// Fills the catalogue's built-in list (and its name index) with the pictures that load.
     void LoadBuiltIn(SpriteListData& catalogue) const;

@@ -4,9 +4,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FakeAdsGameHooks.h"
-#include "support/LogCapture.h"
 #include "engine/core/Time.h"
 #include "platform/ads/FakeAdNetwork.h"
+#include "support/LogCapture.h"
 
 #include <BuildSettings.h>
 #include <gtest/gtest.h>
@@ -142,8 +142,7 @@ TEST_F(AdMobManagerTest, AppOpenThatFailsToOpenFinishesFalseAndReloads) {
     EXPECT_FALSE(ads.isInFullscreenAd);
     EXPECT_FALSE(hooks.audioPaused);
     EXPECT_EQ(net.fullscreen.PendingCount(Kind::AppOpen), 1);
-    EXPECT_TRUE(
-        log.HasLine("App open ad failed to open full screen content with error : code 3: ad reused"));
+    EXPECT_TRUE(log.HasLine("App open ad failed to open full screen content with error : code 3: ad reused"));
 }
 
 TEST_F(AdMobManagerTest, AppOpenLoadFailureRetriesAfterFiveSeconds) {

@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 
 #include "ads/FakeAdsGameHooks.h"
-#include "support/LogCapture.h"
 #include "engine/core/Application.h"
 #include "platform/ads/FakeAdNetwork.h"
+#include "support/LogCapture.h"
 
 #include <BuildSettings.h>
 #include <gtest/gtest.h>

@@ -44,7 +44,7 @@ std::pair<int, std::string> RunGame(const std::string& args, const fs::path& err
 TEST_F(CommandLineTest, AcceptsEveryOptionInBothForms) {
     const CommandLineResult r =
         CommandLine::Parse({"--data-dir", In("new/deeper"), "--screenshot=" + In("shot.png"), "--frames", "5",
-                            "--window=768x1024", "--headless"});
+                            "--window=768x1024", "--headless", "--cloud-dir=" + In("cloud"), "--log"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.dataDir, fs::path(In("new/deeper")));
     EXPECT_EQ(r.options.screenshot, fs::path(In("shot.png")));
@@ -52,6 +52,8 @@ TEST_F(CommandLineTest, AcceptsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.windowWidth, 768);
     EXPECT_EQ(r.options.windowHeight, 1024);
     EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.cloudDir, fs::path(In("cloud")));
+    EXPECT_TRUE(r.options.log);
     EXPECT_FALSE(fs::exists(In("new"))) << "parsing creates nothing";
 
     const CommandLineResult defaults = CommandLine::Parse(std::vector<std::string>{});
@@ -62,6 +64,8 @@ TEST_F(CommandLineTest, AcceptsEveryOptionInBothForms) {
     EXPECT_EQ(defaults.options.windowWidth, 540);
     EXPECT_EQ(defaults.options.windowHeight, 960);
     EXPECT_FALSE(defaults.options.headless);
+    EXPECT_FALSE(defaults.options.cloudDir);
+    EXPECT_FALSE(defaults.options.log);
 }
 
 TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
@@ -90,6 +94,8 @@ TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
         {{"--screenshot="}, "--screenshot needs a file name"},
         {{"--data-dir", In("file.txt")}, "it is not a folder"},
         {{"--data-dir", In("file.txt/sub")}, "cannot create it under"},
+        {{"--cloud-dir", In("file.txt")}, "cannot use the cloud folder"},
+        {{"--log=1"}, "--log takes no value"},
         {{"--screenshot", In("locked/shot.png")}, "permission denied", true},
         {{"--data-dir", In("locked/sub")}, "permission denied", true},
         {{"--frames", "2", "--bogus", "--frames", "x"}, "unknown option '--bogus'"},

@@ -1,4 +1,5 @@
-// The built game, run offscreen for a few frames, writes a real picture of the demo.
+// The built game, run offscreen for a few frames, writes a real picture: on a fresh data folder, the
+// welcome card over the title screen.
 #include "platform/image/ImageCodec.h"
 
 #include <cstdlib>
@@ -36,11 +37,13 @@ TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
         ASSERT_TRUE(ImageCodec::Load(shot, image)) << shot;
         EXPECT_EQ(image.width, w);
         EXPECT_EQ(image.height, h);
-        // The demo's picture alone has thousands of colours; a blank or clear-only frame has a few.
-        EXPECT_GT(DistinctColours(image, 2000), 1000u) << shot;
-        // The title band is the background colour at its edge, not black.
+        // Smoothed text gives dozens of shades; a blank or clear-only frame has a few.
+        EXPECT_GT(DistinctColours(image, 2000), 40u) << shot;
+        // The dimmed backdrop at the edge, not the black clear colour; the light card in the middle.
         const std::uint8_t* corner = image.pixel(2, 2);
         EXPECT_GT(int{corner[0]} + corner[1] + corner[2], 30);
+        const std::uint8_t* card = image.pixel(w / 2, h / 2 - 40);
+        EXPECT_GT(int{card[0]} + card[1] + card[2], 600) << shot;
     }
     fs::remove_all(dir);
 }

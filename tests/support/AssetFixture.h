@@ -45,4 +45,3 @@ public:
 private:
     std::filesystem::path path_;
 };
-

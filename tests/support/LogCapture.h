@@ -22,8 +22,9 @@ public:
     /// True when some line contains every one of the fragments.
     bool Contains(std::initializer_list<std::string_view> fragments) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return std::all_of(fragments.begin(), fragments.end(),
-                               [&](std::string_view fragment) { return line.find(fragment) != std::string::npos; });
+            return std::all_of(fragments.begin(), fragments.end(), [&](std::string_view fragment) {
+                return line.find(fragment) != std::string::npos;
+            });
         });
     }
 

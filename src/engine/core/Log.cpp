@@ -5,6 +5,7 @@
 
 namespace {
 bool g_enabled = true;
+bool g_keptOn = false;
 Log::Sink g_sink;
 
 const char* LevelName(LogLevel level) {
@@ -32,7 +33,11 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetEnabled(bool enabled) {
-    g_enabled = enabled;
+    g_enabled = enabled || g_keptOn;
+}
+void Log::KeepOn(bool keep) {
+    g_keptOn = keep;
+    g_enabled = g_enabled || keep;
 }
 bool Log::IsEnabled() {
     return g_enabled;

@@ -19,6 +19,8 @@ public:
     /// A normal build switches output off; tests keep it on.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    /// Keeps output on even when the game switches it off (the developer's --log option).
+    static void KeepOn(bool keep);
     /// Replaces the standard-error writer (tests capture lines with this). An empty sink restores it.
     static void SetSink(Sink sink);
 };

@@ -7,7 +7,8 @@
     X(GetString)                                                                                             \
     X(GetError)                                                                                              \
     X(Enable)                                                                                                \
-    X(Disable) X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture) \
+    X(Disable)                                                                                               \
+    X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture)            \
         X(TexParameteri) X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels) X(DrawElements)         \
             X(Finish) X(ColorMask)
 
@@ -15,11 +16,12 @@
     X(BLENDFUNCSEPARATE, BlendFuncSeparate)                                                                  \
     X(ACTIVETEXTURE, ActiveTexture)                                                                          \
     X(CREATESHADER, CreateShader)                                                                            \
-    X(SHADERSOURCE, ShaderSource) X(COMPILESHADER, CompileShader) X(GETSHADERIV, GetShaderiv) X(             \
-        GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader) X(CREATEPROGRAM, CreateProgram)    \
-        X(ATTACHSHADER, AttachShader) X(BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram)  \
-            X(GETPROGRAMIV, GetProgramiv) X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(                         \
-                DELETEPROGRAM, DeleteProgram) X(USEPROGRAM, UseProgram)                                      \
+    X(SHADERSOURCE, ShaderSource)                                                                            \
+    X(COMPILESHADER, CompileShader) X(GETSHADERIV, GetShaderiv) X(GETSHADERINFOLOG, GetShaderInfoLog) X(     \
+        DELETESHADER, DeleteShader) X(CREATEPROGRAM, CreateProgram) X(ATTACHSHADER, AttachShader)            \
+        X(BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram) X(GETPROGRAMIV, GetProgramiv)  \
+            X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(DELETEPROGRAM, DeleteProgram) X(USEPROGRAM,            \
+                                                                                      UseProgram)            \
                 X(GETUNIFORMLOCATION, GetUniformLocation) X(GETACTIVEUNIFORM, GetActiveUniform) X(           \
                     UNIFORM1I, Uniform1i) X(UNIFORM1F, Uniform1f) X(UNIFORM2F, Uniform2f)                    \
                     X(UNIFORM3F, Uniform3f) X(UNIFORM4F, Uniform4f) X(UNIFORMMATRIX4FV, UniformMatrix4fv) X( \

@@ -204,16 +204,23 @@ void SdlEventMapper::HandleWindowEvent(const SDL_Event& event) {
 void SdlEventMapper::SetPaused(bool minimised, bool background) {
     minimised_ = minimised;
     background_ = background;
-    const bool paused = minimised_ || background_;
-    if (paused != paused_) {
-        paused_ = paused;
-        Application::RaisePause(paused);
-    }
+    UpdatePaused();
 }
 
 void SdlEventMapper::SetFocused(bool focused) {
     if (focused != focused_) {
         focused_ = focused;
         Application::RaiseFocus(focused);
+        UpdatePaused();
+    }
+}
+
+// A desktop window that loses the focus is left like a phone app sent to the background: one pause
+// lasts while it is minimised, backgrounded or unfocused.
+void SdlEventMapper::UpdatePaused() {
+    const bool paused = minimised_ || background_ || !focused_;
+    if (paused != paused_) {
+        paused_ = paused;
+        Application::RaisePause(paused);
     }
 }

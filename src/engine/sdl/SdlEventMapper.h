@@ -27,6 +27,7 @@ private:
     void HandleGesture(const SDL_Event& event);
     void SetPaused(bool minimised, bool background);
     void SetFocused(bool focused);
+    void UpdatePaused();
     float PixelX(float pointsX) const;
     float PixelY(float pointsY) const;
 

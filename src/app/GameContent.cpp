@@ -1,0 +1,16 @@
+// Content loading at start-up.
+#include "app/GameContent.h"
+
+#include "engine/core/Log.h"
+
+GameContent::GameContent() : reader_(SpriteCatalogueLoader::DefaultFile()) {
+    if (reader_.Read()) {
+        reader_.LoadBuiltIn(*catalogue_);
+        reader_.LoadTags(tags_, catalogue_);
+    }
+    if (!shared_.LoadFromFile(SharedAssetsData::DefaultFile())) {
+        Log::Warning("Shared asset defaults in use");
+    }
+    shared_.LoadSounds();
+    Log::Info("Catalogue: " + std::to_string(catalogue_->spriteList.size()) + " pictures");
+}

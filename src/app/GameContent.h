@@ -1,0 +1,27 @@
+// The game's content read from the assets folder at start-up: the picture catalogue and its tags, and
+// the shared asset (prices, rewards, sounds). Bad entries are logged and left out; the game still runs.
+#pragma once
+
+#include "menu/SpriteCatalogueLoader.h"
+#include "menu/SpriteListData.h"
+#include "menu/SpriteTagsData.h"
+#include "puzzle/SharedAssetsData.h"
+
+#include <memory>
+
+class GameContent {
+public:
+    /// Reads everything under Paths::AssetsPath(); needs the renderer for the pictures' textures.
+    GameContent();
+
+    const SpriteCatalogueLoader& catalogueReader() const { return reader_; }
+    SpriteListData& catalogue() { return *catalogue_; }
+    SpriteTagsData& tags() { return tags_; }
+    SharedAssetsData& sharedAssets() { return shared_; }
+
+private:
+    SpriteCatalogueLoader reader_;
+    std::shared_ptr<SpriteListData> catalogue_ = std::make_shared<SpriteListData>();
+    SpriteTagsData tags_;
+    SharedAssetsData shared_;
+};
