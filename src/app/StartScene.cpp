@@ -52,8 +52,8 @@ void BuildTitleCard() {
 
 void AskForConsent(OverlayPanel& overlay) {
     overlay.Show("Welcome to Tessellune",
-                 {"This build keeps its play statistics in files",
-                  "on this computer and shows demo adverts only.", "You must be 18 or older to play."},
+                 {"Statistics stay on this computer", "and every advert is a demo one.",
+                  "Players must be 18 or older."},
                  {{StartScene::kConsentButton,
                    [] {
                        if (GameManager::Instance != nullptr) {

@@ -231,14 +231,30 @@ void LocalGamesService::IncrementAchievement(const std::string& id, int steps, R
 }
 
 void LocalGamesService::ShowAchievementsUI() {
+    const auto progress = ReadJson(folder_ / "achievements.json").value_or(nlohmann::json::object());
     std::vector<std::string> lines;
-    const auto states = ReadAchievementStates();
-    for (std::size_t i = 0; i < achievements_.size(); ++i) {
-        lines.push_back((states[i].completed ? "[x] " : "[ ] ") + achievements_[i].title);
+    for (const auto& definition : achievements_) {
+        const nlohmann::json entry = progress.is_object() && progress.contains(definition.id)
+                                         ? progress[definition.id]
+                                         : nlohmann::json::object();
+        lines.push_back(definition.title + ": " + ProgressText(definition, entry));
     }
     if (screenOpener_) {
         screenOpener_("Achievements", lines);
     }
+}
+
+std::string LocalGamesService::ProgressText(const AchievementDefinition& definition,
+                                            const nlohmann::json& entry) {
+    const bool known = entry.is_object();
+    if (known && entry.value("completed", false)) {
+        return "unlocked";
+    }
+    if (definition.targetSteps > 0) {
+        const int steps = known ? entry.value("steps", 0) : 0;
+        return std::to_string(steps) + " of " + std::to_string(definition.targetSteps);
+    }
+    return "locked";
 }
 
 void LocalGamesService::ShowLeaderboardUI() {

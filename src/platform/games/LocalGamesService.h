@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 class LocalGamesService : public GamesService {
 public:
@@ -45,6 +46,8 @@ private:
     StoredGame ReadMeta(const std::string& name) const;
     bool WriteMeta(const std::string& name, const StoredGame& meta) const;
     std::vector<AchievementState> ReadAchievementStates() const;
+    /// "unlocked", "3 of 10" or "locked", for the achievements screen.
+    static std::string ProgressText(const AchievementDefinition& definition, const nlohmann::json& entry);
     bool UpdateAchievement(const std::string& id, int addSteps, bool unlock);
 
     std::filesystem::path folder_;

@@ -161,6 +161,7 @@ TEST_F(LocalGamesServiceTest, AchievementsScreenListsEachWithItsState) {
     auto service = Device();
     SignIn(*service);
     service->ReportProgress("first", 100.0, [](bool) {});
+    service->IncrementAchievement("ten", 3, [](bool) {});
     Settle();
     std::string shownTitle;
     std::vector<std::string> shownLines;
@@ -170,7 +171,7 @@ TEST_F(LocalGamesServiceTest, AchievementsScreenListsEachWithItsState) {
     });
     service->ShowAchievementsUI();
     EXPECT_EQ(shownTitle, "Achievements");
-    EXPECT_EQ(shownLines, (std::vector<std::string>{"[x] First puzzle", "[ ] Ten puzzles"}));
+    EXPECT_EQ(shownLines, (std::vector<std::string>{"First puzzle: unlocked", "Ten puzzles: 3 of 10"}));
     service->ShowLeaderboardUI();
     EXPECT_EQ(shownTitle, "Leaderboards");
 }
