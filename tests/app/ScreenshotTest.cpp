@@ -42,8 +42,14 @@ TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
         // The dimmed backdrop at the edge, not the black clear colour; the light card in the middle.
         const std::uint8_t* corner = image.pixel(2, 2);
         EXPECT_GT(int{corner[0]} + corner[1] + corner[2], 30);
-        const std::uint8_t* card = image.pixel(w / 2, h / 2 - 40);
-        EXPECT_GT(int{card[0]} + card[1] + card[2], 600) << shot;
+        int light = 0;
+        for (int y = h / 2 - 100; y < h / 2 + 100; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = image.pixel(x, y);
+                light += int{p[0]} + p[1] + p[2] > 700 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(light, w * 200 / 2) << "the card covers the middle of " << shot;
     }
     fs::remove_all(dir);
 }

@@ -11,7 +11,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-using state_test::LogCapture;
 using state_test::MakeSampleSaveData;
 using Ordered = nlohmann::ordered_json;
 

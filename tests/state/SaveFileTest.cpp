@@ -15,7 +15,6 @@
 #include <system_error>
 
 using state_test::ClockAt;
-using state_test::LogCapture;
 using state_test::MakeSampleSaveData;
 using state_test::ReadBytes;
 using state_test::TempDir;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "state/DateTime.h"
 #include "state/SaveData.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,34 +48,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-/// Collects every log line while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetEnabled(true);
-        Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Log::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool HasLineStartingWith(std::string_view prefix) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.starts_with(prefix); });
-    }
-    /// Index of the first line starting with `prefix`, or -1.
-    int IndexOf(std::string_view prefix) const {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].starts_with(prefix)) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-
-    std::vector<std::string> lines;
 };
 
 /// Sets the engine's wall clock to a local moment while alive; Set moves it.

@@ -33,5 +33,20 @@ public:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
+    bool HasLineStartingWith(std::string_view prefix) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.starts_with(prefix); });
+    }
+
+    /// Index of the first line starting with `prefix`, or -1.
+    int IndexOf(std::string_view prefix) const {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].starts_with(prefix)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
     std::vector<std::string> lines;
 };

@@ -48,7 +48,7 @@ const std::string kOtherKeyHex = std::string(32, '0') + std::string(32, 'f');
 } // namespace
 
 TEST_F(SaveFileCommandsTest, DecodePrintsThePayloadOfTheGamesFile) {
-    state_test::LogCapture quiet;
+    LogCapture quiet;
     SaveData save = state_test::MakeSampleSaveData();
     const SaveFile file(dir / "save.bin", SaveKeys::SaveFileKey());
     ASSERT_TRUE(file.Save(save));
@@ -81,7 +81,7 @@ TEST_F(SaveFileCommandsTest, EncodeThenDecodeKeepsTheBytesAndNormalizeShowsWhatT
 
     // The game itself reads the made file (here: fails its after-load step, since it has no dates).
     SaveData held;
-    state_test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(SaveFile(dir / "made.bin", SaveKeys::SaveFileKey()).Load(held));
     EXPECT_TRUE(log.HasLineStartingWith("Failed to load. The save time \"\" is not a date"));
 }

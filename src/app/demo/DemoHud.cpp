@@ -8,8 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,38 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISprites.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kRoundedSize = 64;
-constexpr float kRoundedRadius = 24.0f;
-
-/// A white rounded square with soft edges, to be 9-sliced into buttons of any size.
-std::shared_ptr<Sprite> RoundedSprite() {
-    std::vector<std::uint8_t> pixels(kRoundedSize * kRoundedSize * 4, 255);
-    const float half = kRoundedSize * 0.5f;
-    for (int y = 0; y < kRoundedSize; ++y) {
-        for (int x = 0; x < kRoundedSize; ++x) {
-            // Distance outside the rounded square, from the pixel's centre.
-            const float dx =
-                std::max(std::fabs(static_cast<float>(x) + 0.5f - half) - (half - kRoundedRadius), 0.0f);
-            const float dy =
-                std::max(std::fabs(static_cast<float>(y) + 0.5f - half) - (half - kRoundedRadius), 0.0f);
-            const float outside = std::hypot(dx, dy) - kRoundedRadius;
-            const float alpha = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            pixels[static_cast<std::size_t>((y * kRoundedSize + x) * 4 + 3)] =
-                static_cast<std::uint8_t>(alpha * 255.0f);
-        }
-    }
-    auto texture = Texture::FromPixels(kRoundedSize, kRoundedSize, std::move(pixels));
-    texture->SetName("Rounded");
-    const float border = kRoundedRadius + 2.0f;
-    return Sprite::Create(texture, Rect{0.0f, 0.0f, kRoundedSize, kRoundedSize}, {0.5f, 0.5f}, 100.0f,
-                          Vector4{border, border, border, border});
-}
-
 RectTransform* Element(const char* name, RectTransform* parent) {
     RectTransform* rect = RectTransform::Create(name, parent);
     rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -96,7 +68,7 @@ DemoHud* DemoHud::Create(DemoPuzzle* puzzle, AudioSource* sounds) {
 
     hud->buttonRect_ = Element("Shuffle Button", canvasRect);
     auto* background = hud->buttonRect_->gameObject().AddComponent<Image>();
-    background->SetSprite(RoundedSprite());
+    background->SetSprite(UISprites::RoundedRect(24));
     background->SetType(Image::Type::Sliced);
     background->SetColor(DemoStyle::kAccent);
     hud->button_ = hud->buttonRect_->gameObject().AddComponent<Button>();

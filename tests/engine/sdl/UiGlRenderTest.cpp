@@ -1,12 +1,6 @@
 // The stock widgets drawn by the GL renderer with SDL_ttf text: colours land where the layout puts
-// them, text is drawn, masks cut scroll content. TESSELLUNE_UI_SCREENSHOT=file.ppm keeps a picture.
+// them, text is drawn, masks cut scroll content.
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/sdl/GlOffscreenContext.h"
-#include "engine/sdl/GlRenderer.h"
-#include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
@@ -18,54 +12,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITheme.h"
+#include "support/GlScreenFixture.h"
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-GlOffscreenContext* Context(std::string& error) {
-    static GlOffscreenContext* context = GlOffscreenContext::Create(kWidth, kHeight, error).release();
-    return context;
-}
-
-class UiGlRenderTest : public ::testing::Test {
+class UiGlRenderTest : public GlScreenFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        if (Context(error) == nullptr) {
-            GTEST_SKIP() << error;
-        }
-        SceneManager::Reset();
-        Screen::SetSize(kWidth, kHeight);
-        Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
-        TextRasterizer::SetCurrent(std::make_shared<SdlTextRasterizer>());
-        renderer_ = std::make_unique<GlRenderer>();
-        ASSERT_TRUE(renderer_->ok());
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        renderer_.reset();
-        TextRasterizer::SetCurrent(nullptr);
-    }
-
     /// The frame as RGBA, first row at the top.
-    std::vector<std::uint8_t> Render() {
-        renderer_->RenderFrame(kWidth, kHeight);
-        auto pixels = renderer_->ReadPixels(nullptr);
-        if (const char* path = std::getenv("TESSELLUNE_UI_SCREENSHOT")) {
-            std::ofstream out(path, std::ios::binary);
-            out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-            for (std::size_t i = 0; i < pixels.size(); i += 4) {
-                out.write(reinterpret_cast<const char*>(&pixels[i]), 3);
-            }
-        }
-        return pixels;
-    }
+    std::vector<std::uint8_t> Render() { return GlScreenFixture::Render("ui-widgets.png").pixels; }
     /// Pixel at screen (x, y) with y up from the bottom.
     static std::array<int, 3> At(const std::vector<std::uint8_t>& p, Vector2 screen) {
         const int x = static_cast<int>(screen.x);
@@ -89,8 +45,6 @@ protected:
         }
         return n;
     }
-
-    std::unique_ptr<GlRenderer> renderer_;
 };
 } // namespace
 
