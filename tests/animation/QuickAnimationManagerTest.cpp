@@ -65,7 +65,10 @@ TEST_P(QuickAnimationFrameRate, ThirtyFramesLastHalfASecondAtAnyRate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, QuickAnimationFrameRate,
                          ::testing::Values(FrameRateCase{30, 15}, FrameRateCase{60, 30},
-                                           FrameRateCase{120, 60}));
+                                           FrameRateCase{120, 60}),
+                         [](const ::testing::TestParamInfo<FrameRateCase>& rate) {
+                             return std::to_string(rate.param.fps) + "fps";
+                         });
 
 TEST_F(QuickAnimationTest, ZeroLengthTweenEndsOnItsFirstStepEvenInAZeroDeltaFrame) {
     for (float delta : {1.0f / 60.0f, 0.0f}) {
