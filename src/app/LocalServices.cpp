@@ -1,8 +1,7 @@
 // The local services of a desktop run and the achievements they keep.
 #include "app/LocalServices.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Paths.h"
+#include "engine/core/Application.h"
 #include "menu/SpriteCatalogueLoader.h"
 #include "platform/ads/DemoAdView.h"
 #include "platform/overlay/OverlayPanel.h"
@@ -28,7 +27,12 @@ LocalServices::LocalServices(const LocalServicesOptions& options, const SpriteCa
     games_.SetScreenOpener([this](const std::string& title, const std::vector<std::string>& lines) {
         overlay_->Show(title, lines, {{"Close", {}, true}});
     });
-    localization_.Initialize();
+    // Like a phone, start in the system's language when the game has it; the player's own choice,
+    // kept in the save, is applied over this by the settings.
+    if (localization_.Initialize() &&
+        !localization_.SelectLocaleByEnglishName(Application::deviceInfo().systemLanguage)) {
+        localization_.SelectDefaultLocale();
+    }
 }
 
 std::vector<AchievementDefinition> LocalServices::Achievements() {

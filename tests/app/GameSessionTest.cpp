@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/attribution/AttributionStartComponent.h"
+#include "platform/localization/Localization.h"
 #include "platform/overlay/OverlayPanel.h"
 #include "puzzle/SessionStats.h"
 #include "state/DateTime.h"
@@ -95,6 +96,21 @@ protected:
     std::unique_ptr<Engine> engine_;
     bool askedForConsent = false;
 };
+
+TEST_F(GameSessionTest, StartsInTheSystemLanguageWhenTheGameHasIt) {
+    const std::pair<const char*, const char*> cases[] = {{"German", "German"}, {"Unknown", "English"}};
+    for (const auto& [system, expected] : cases) {
+        ResetEngine();
+        Paths::SetPersistentDataPath(firstDevice_.path());
+        Application::deviceInfo().systemLanguage = system;
+        GameSessionOptions options;
+        options.cloudFolder = cloud_.path();
+        GameSession session(options);
+        const Locale* selected = session.services().services().localization.SelectedLocale();
+        ASSERT_NE(selected, nullptr) << system;
+        EXPECT_EQ(selected->englishName, expected) << system;
+    }
+}
 
 TEST_F(GameSessionTest, ConsentIsAskedOnceAndTheAnswerIsKept) {
     const DateTime day = DateTime::FromParts(2026, 12, 20, 10, 0, 0);

@@ -49,7 +49,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
             backend->sound_ = true;
         }
     }
-    SdlDeviceInfo::Fill(Application::deviceInfo(), GlString(GL_RENDERER));
+    SdlDeviceInfo::Fill(Application::deviceInfo(), SdlDeviceInfo::ReadGlFacts());
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(backend->window_), &dpi, nullptr, nullptr) == 0 &&
         dpi > 0.0f) {

@@ -43,6 +43,8 @@ TEST_F(SdlBackendTest, OpensAWindowAndFillsTheDeviceFacts) {
     EXPECT_GT(info.systemMemoryMB, 0);
     EXPECT_GT(info.processorCount, 0);
     EXPECT_FALSE(info.graphicsDeviceName.empty());
+    EXPECT_NE(info.graphicsDeviceType, "Null");
+    EXPECT_GE(info.maxTextureSize, 2048) << "every GL ES 3 context allows at least 2048";
     EXPECT_FALSE(info.operatingSystem.empty());
     EXPECT_FALSE(info.systemLanguage.empty());
 }
@@ -86,5 +88,35 @@ TEST(SdlDeviceInfo, LanguageNamesFromLocaleCodes) {
     };
     for (const auto& [code, name] : cases) {
         EXPECT_EQ(SdlDeviceInfo::LanguageName(code), name) << code;
+    }
+}
+
+TEST(SdlDeviceInfo, GraphicsFactsFromTheContext) {
+    EXPECT_EQ(SdlDeviceInfo::GraphicsDeviceType("OpenGL ES 3.2 Mesa 22.3.6"), "OpenGLES3");
+    EXPECT_EQ(SdlDeviceInfo::GraphicsDeviceType("4.5 (Core Profile) Mesa 22.3.6"), "OpenGLCore");
+    EXPECT_EQ(SdlDeviceInfo::GraphicsDeviceType(""), "Null");
+
+    SdlDeviceInfo::GlFacts gl;
+    gl.renderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    EXPECT_EQ(SdlDeviceInfo::GraphicsMemoryMB(gl, 16000), 16000) << "software drawing uses system memory";
+    gl.videoMemoryMB = 8192;
+    EXPECT_EQ(SdlDeviceInfo::GraphicsMemoryMB(gl, 16000), 8192) << "the driver's figure wins";
+    gl = {};
+    gl.renderer = "Some GPU";
+    EXPECT_EQ(SdlDeviceInfo::GraphicsMemoryMB(gl, 16000), 0) << "unknown stays unknown";
+}
+
+TEST(SdlDeviceInfo, ReachabilityFromTheDefaultRoute) {
+    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\n", "ReachableViaLocalAreaNetwork"},
+        {header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", "NotReachable"},
+        {header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\n", "NotReachable"},
+        {header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", "NotReachable"},
+        {header, "NotReachable"},
+        {"", "NotReachable"},
+    };
+    for (const auto& [table, expected] : cases) {
+        EXPECT_EQ(SdlDeviceInfo::InternetReachability(table), expected) << table;
     }
 }
