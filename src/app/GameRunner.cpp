@@ -26,6 +26,8 @@ constexpr int kRuntimeFailure = 1;
 struct ChosenBackend {
     std::unique_ptr<Backend> backend;
     Renderer* renderer = nullptr;
+    /// No window could be opened, so frames are not drawn.
+    bool fellBackToHeadless = false;
 };
 
 ChosenBackend ChooseBackend(const GameOptions& options) {
@@ -44,8 +46,10 @@ ChosenBackend ChooseBackend(const GameOptions& options) {
             return chosen;
         }
         Log::Warning("No window can be opened, running headless");
+        chosen.fellBackToHeadless = true;
     }
     auto headless = std::make_unique<HeadlessBackend>(options.windowWidth, options.windowHeight);
+    headless->SetGameRun(true);
     chosen.renderer = &headless->renderer();
     chosen.backend = std::move(headless);
     return chosen;
@@ -78,7 +82,11 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
     }
 
     int status = 0;
-    if (options.screenshot) {
+    if (options.screenshot && chosen.fellBackToHeadless) {
+        // A headless frame holds only the clear colour: a picture of it would pass for a real one.
+        std::fprintf(stderr, "tessellune: no screenshot: no window could be opened to draw in\n");
+        status = kRuntimeFailure;
+    } else if (options.screenshot) {
         if (ImageStatus saved = Screenshot::Save(*chosen.renderer, *options.screenshot); !saved) {
             std::fprintf(stderr, "tessellune: cannot write the screenshot: %s\n", saved.error.c_str());
             status = kRuntimeFailure;

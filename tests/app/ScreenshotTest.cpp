@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -51,5 +52,19 @@ TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
         }
         EXPECT_GT(light, w * 200 / 2) << "the card covers the middle of " << shot;
     }
+    fs::remove_all(dir);
+}
+
+TEST(Screenshot, NoPictureAndAFailureWhenNoWindowCanBeOpened) {
+    const fs::path dir = fs::temp_directory_path() / ("screenshot-fallback-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path shot = dir / "shot.png";
+    // The dummy video driver has no GL: the game runs headless, where frames are not drawn.
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                TESSELLUNE_GAME_PATH + "' --data-dir '" + (dir / "data").string() +
+                                "' --frames 3 --screenshot '" + shot.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
+    EXPECT_FALSE(fs::exists(shot)) << "a blank picture would pass for a real one";
     fs::remove_all(dir);
 }

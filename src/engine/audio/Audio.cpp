@@ -15,7 +15,7 @@ struct VoiceState {
 };
 
 struct AudioState {
-    std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>();
+    std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>(false);
     int generation = 1;
     bool paused = false;
     float master = 1.0f;
@@ -41,7 +41,7 @@ float Clamp01(float v) {
 AudioDevice& Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     auto& s = State();
     s.voices.clear();
-    s.device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+    s.device = device ? std::move(device) : std::make_unique<NullAudioDevice>(false);
     ++s.generation;
     return *s.device;
 }

@@ -1,5 +1,6 @@
-// A silent audio device that records what it was asked to do. Used when there is no sound device,
-// and by tests to see what the game played.
+// A silent audio device. Tests use it recording, to see what the game played; with no sound device
+// the game uses it quiet: nothing is recorded and a sound that does not loop ends at once, since
+// silence has no length, so nothing piles up over a long run.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
@@ -28,6 +29,8 @@ public:
         bool paused = false;
     };
 
+    explicit NullAudioDevice(bool recording = true) : recording_(recording) {}
+
     int LoadClip(const std::filesystem::path& path, bool isMusic) override;
     void UnloadClip(int clip) override;
     int Play(int clip, float volume, bool loop, float pitch) override;
@@ -48,6 +51,9 @@ public:
     void SetFailLoads(bool fail) { failLoads_ = fail; }
 
 private:
+    void Record(Call call);
+
+    bool recording_;
     std::vector<Call> calls_;
     std::map<int, Voice> voices_;
     std::map<int, std::pair<std::string, bool>> clips_;

@@ -21,6 +21,10 @@ public:
     /// A copy for a cloned object; components that cannot be cloned return null and are left out.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
+    /// Expires when the component is deleted: lets a holder of a plain pointer tell that the target is
+    /// gone, even when a new component has since been made at the same address.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 protected:
     Component() = default;
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -52,6 +56,8 @@ private:
     bool started_ = false;
     bool live_ = false; // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
+    // Each component has its own, copies included (the copy constructor does not copy it).
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 /// Gives a component a Clone() that copy-constructs it: `class Foo : public Cloneable<Foo> {...}`.

@@ -5,6 +5,8 @@
 #include "engine/core/Backend.h"
 #include "engine/headless/HeadlessRenderer.h"
 
+#include <chrono>
+
 class HeadlessBackend : public Backend {
 public:
     /// Screen size the frames are rendered at; Screen is set to it.
@@ -24,6 +26,10 @@ public:
     /// Changes the screen size, as a resized window would.
     void Resize(int width, int height);
 
+    /// A game run keeps only the last frame's draws and paces frames to the wall clock; tests keep
+    /// every draw and step as fast as they like.
+    void SetGameRun(bool gameRun) { gameRun_ = gameRun; }
+
     HeadlessRenderer& renderer() { return renderer_; }
     long framesRendered() const { return framesRendered_; }
 
@@ -31,4 +37,6 @@ private:
     HeadlessRenderer renderer_;
     float step_ = 1.0f / 60.0f;
     long framesRendered_ = 0;
+    bool gameRun_ = false;
+    std::chrono::steady_clock::time_point nextFrame_{};
 };

@@ -5,6 +5,10 @@
 #include <vector>
 
 namespace {
+// Effects borrow a few textures a frame; sizes change when the window does, so the oldest of a
+// larger pool are let go instead of kept for every size ever seen.
+constexpr std::size_t kMaxPooled = 4;
+
 std::vector<std::shared_ptr<RenderTexture>>& Pool() {
     static std::vector<std::shared_ptr<RenderTexture>> pool;
     return pool;
@@ -36,6 +40,9 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     auto& pool = Pool();
     if (std::find(pool.begin(), pool.end(), texture) == pool.end()) {
         pool.push_back(texture);
+    }
+    if (pool.size() > kMaxPooled) {
+        pool.erase(pool.begin(), pool.end() - static_cast<std::ptrdiff_t>(kMaxPooled));
     }
 }
 

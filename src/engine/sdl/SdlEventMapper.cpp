@@ -141,6 +141,10 @@ void SdlEventMapper::Handle(const SDL_Event& event) {
             Application::RaiseQuit();
         }
         break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        SDL_free(event.drop.file); // SDL hands over the text; nothing takes drops yet
+        break;
     default:
         break;
     }

@@ -1,5 +1,6 @@
 // A widget's reference to another component that survives cloning: a target inside the widget's own
-// subtree is found again in the clone by its child indices; a target elsewhere stays shared.
+// subtree is found again in the clone by its child indices; a target elsewhere stays shared. A target
+// that has been deleted reads as null.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -11,7 +12,7 @@
 template <class T> class ComponentLink {
 public:
     ComponentLink() = default;
-    ComponentLink(T* target) : target_(target) {} // NOLINT: links read like plain pointers
+    ComponentLink(T* target) { Point(target); } // NOLINT: links read like plain pointers
 
     /// The copy for a clone of originalOwner's object.
     static ComponentLink ForClone(const ComponentLink& other, const GameObject& originalOwner) {
@@ -28,7 +29,7 @@ public:
             }
             path.push_back(t->GetSiblingIndex());
         }
-        link.target_ = target;
+        link.Point(target);
         return link;
     }
 
@@ -42,16 +43,25 @@ public:
                 }
                 t = t->GetChild(index);
             }
-            target_ = t != nullptr ? t->gameObject().template GetComponent<T>() : nullptr;
+            Point(t != nullptr ? t->gameObject().template GetComponent<T>() : nullptr);
             // While a clone is being built its children come after its components: try again later.
             if (target_ != nullptr) {
                 path_.reset();
             }
         }
+        if (target_ != nullptr && lifetime_.expired()) {
+            target_ = nullptr;
+        }
         return target_;
     }
 
 private:
+    void Point(T* target) const {
+        target_ = target;
+        lifetime_ = target != nullptr ? target->lifetime() : std::weak_ptr<const void>();
+    }
+
     mutable T* target_ = nullptr;
+    mutable std::weak_ptr<const void> lifetime_;
     mutable std::optional<std::vector<int>> path_;
 };

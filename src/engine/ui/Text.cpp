@@ -97,8 +97,9 @@ bool Text::NeedsRebuild() const {
 TextLayoutResult Text::LayoutAt(float size, float widthUnits) const {
     const float scale = PixelScale();
     const int pixelSize = std::max(1, Mathf::RoundToInt(size * scale));
+    // Bold spans are measured in the face they are drawn with.
     return TextLayout::Build(parsed_, TextRasterizer::Current(), *font_, pixelSize, widthUnits * scale,
-                             lineSpacing_);
+                             lineSpacing_, boldFont().get());
 }
 
 float Text::FitSize(const Rect& rect) const {

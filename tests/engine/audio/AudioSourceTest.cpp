@@ -186,3 +186,23 @@ TEST_F(AudioTest, MasterVolumeScalesPlayingAndNewVoices) {
     Audio::SetMasterVolume(3.0f);
     EXPECT_FLOAT_EQ(Audio::masterVolume(), 1.0f);
 }
+
+TEST_F(AudioTest, TheQuietFallbackDeviceKeepsOnlyLoopingSoundsAndNoRecord) {
+    auto* quiet = static_cast<NullAudioDevice*>(&Audio::SetDevice(std::make_unique<NullAudioDevice>(false)));
+    AudioSource* clicks = MakeSource("sounds/click.ogg", false);
+    clicks->gameObject().SetActive(true);
+    for (int i = 0; i < 100; ++i) {
+        clicks->PlayOneShot(clicks->clip());
+    }
+    EXPECT_TRUE(quiet->voices().empty()) << "silence has no length: one-shots end at once";
+    EXPECT_FALSE(clicks->isPlaying());
+
+    AudioSource* music = MakeSource("sounds/click.ogg", false);
+    music->SetLoop(true);
+    music->gameObject().SetActive(true);
+    music->Play();
+    EXPECT_TRUE(music->isPlaying()) << "a loop plays on until stopped";
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(quiet->calls().empty());
+}

@@ -110,3 +110,16 @@ TEST_F(HeadlessBackendTest, ZeroStepFreezesTimeAndResizeReachesTheRenderer) {
     EXPECT_EQ(backend.renderer().framebufferHeight(), 768);
     EXPECT_FLOAT_EQ(camera_->aspect(), 1024.0f / 768.0f);
 }
+
+TEST_F(HeadlessBackendTest, AGameRunKeepsOnlyTheLastFramesDraws) {
+    HeadlessBackend backend(300, 400);
+    Engine engine(backend);
+    engine.Run(2);
+    const std::size_t oneFrame = backend.renderer().draws().size() / 2;
+    ASSERT_GT(oneFrame, 0u);
+
+    backend.SetGameRun(true);
+    engine.Run(3);
+    EXPECT_EQ(backend.renderer().draws().size(), oneFrame) << "a long run must not pile up records";
+    EXPECT_EQ(backend.renderer().draws().back().camera, camera_);
+}

@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,16 @@ TEST(TextureTest, WrongSizesAreRefusedAndChangesMoveTheVersion) {
     texture.SetFilterMode(FilterMode::Point);
     EXPECT_GT(texture.version(), applied) << "sampling changes must reach the device copy too";
     EXPECT_NE(Texture(1, 1).id(), Texture(1, 1).id());
+}
+
+TEST(RenderTexturePool, KeepsAFewRecentTemporariesNotOneForEverySizeSeen) {
+    RenderTexture::ClearTemporaryPool();
+    std::shared_ptr<RenderTexture> newest;
+    for (int i = 0; i < 50; ++i) { // a window dragged through fifty sizes
+        newest = RenderTexture::GetTemporary(540 + i, 960);
+        RenderTexture::ReleaseTemporary(newest);
+    }
+    EXPECT_LE(RenderTexture::temporaryPoolSize(), 4u);
+    EXPECT_EQ(RenderTexture::GetTemporary(589, 960), newest) << "the latest size is still reused";
+    RenderTexture::ClearTemporaryPool();
 }

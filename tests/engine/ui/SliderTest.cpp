@@ -78,3 +78,15 @@ TEST_F(SliderTest, WholeNumbersReversedDirectionAndNotifyRules) {
     Release({440.0f, 960.0f});
     EXPECT_EQ(slider->value(), 0.0f);
 }
+
+TEST_F(SliderTest, KeepsWorkingWhenItsKnobAndFillAreDestroyed) {
+    GameObject::Destroy(&slider->handleRect()->gameObject());
+    GameObject::Destroy(&slider->fillRect()->gameObject());
+    Frame();
+    Frame(); // every frame tints the knob and places both: a deleted one must read as gone
+    EXPECT_EQ(slider->handleRect(), nullptr);
+    EXPECT_EQ(slider->fillRect(), nullptr);
+    slider->SetValue(0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+}

@@ -161,3 +161,47 @@ TEST_F(TextTest, LayoutFollowsTheCanvasScale) {
     EXPECT_NEAR(label->layout().metrics.lineHeight, 12.0f, 1e-4f);
     EXPECT_NEAR(label->mesh()[2].position.x - label->mesh()[1].position.x, 100.0f, 0.01f);
 }
+
+namespace {
+/// Every character is half the size wide, or the whole size in the bold face.
+class WideBoldRasterizer : public TextRasterizer {
+public:
+    explicit WideBoldRasterizer(const Font& bold) : bold_(bold) {}
+    FontMetrics Metrics(const Font&, int size) override {
+        const auto s = static_cast<float>(size);
+        return {s * 0.8f, s * 0.2f, s * 1.2f};
+    }
+    float MeasureWidth(const Font& font, int size, std::string_view utf8) override {
+        const float advance = &font == &bold_ ? 1.0f : 0.5f;
+        return static_cast<float>(utf8.size()) * static_cast<float>(size) * advance;
+    }
+    RasterizedRun Rasterize(const Font& font, int size, std::string_view utf8) override {
+        RasterizedRun run;
+        run.width = static_cast<int>(MeasureWidth(font, size, utf8));
+        run.height = size;
+        run.rgba.assign(static_cast<std::size_t>(run.width) * static_cast<std::size_t>(run.height) * 4u,
+                        255u);
+        return run;
+    }
+
+private:
+    const Font& bold_;
+};
+} // namespace
+
+TEST_F(TextTest, BoldSpansAreMeasuredInTheFaceTheyAreDrawnWith) {
+    TextRasterizer::SetCurrent(std::make_shared<WideBoldRasterizer>(*Font::DefaultBold()));
+    Text* label = RectTransform::Create("Label", canvasRect)->gameObject().AddComponent<Text>();
+    label->rectTransform().SetSizeDelta({800.0f, 100.0f});
+    label->SetFontSize(20.0f);
+    label->SetText("<b>AB</b>CD");
+    const std::vector<UIVertex> quads = label->mesh();
+    TextRasterizer::SetCurrent(nullptr);
+    ASSERT_EQ(quads.size(), 12u);
+    // Quad vertices run from the lower left anticlockwise: the bold run's right edge is vertex 2.
+    const float boldLeft = quads[0].position.x;
+    const float boldRight = quads[2].position.x;
+    const float regularLeft = quads[6].position.x;
+    EXPECT_NEAR(boldRight - boldLeft, 40.0f, 0.01f);
+    EXPECT_NEAR(regularLeft, boldRight, 0.01f) << "the regular run starts where the bold one ends";
+}
