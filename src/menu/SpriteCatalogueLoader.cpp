@@ -50,7 +50,7 @@ DecodedPicture DecodePicture(const std::filesystem::path& file) {
     return result;
 }
 
-/// The picture's sprite, or null after logging why (on the calling thread: the log is not thread-safe).
+/// The picture's sprite, or null after logging why.
 SpriteListData::SpritePtr MakeSprite(const DecodedPicture& picture, const std::string& name) {
     if (!picture.error.empty()) {
         Log::Error(picture.error);

@@ -14,7 +14,7 @@ bool IsSquarePreset(int pieces) {
         return false;
     }
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(pieces))));
-    return side * side == pieces;
+    return static_cast<long long>(side) * side == pieces;
 }
 
 } // namespace

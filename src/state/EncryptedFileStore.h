@@ -2,8 +2,8 @@
 // the game expects. Failures are logged and never thrown.
 #pragma once
 
+#include "engine/core/AtomicFileWriter.h"
 #include "platform/crypto/Aes256Cbc.h"
-#include "state/AtomicFileWriter.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // (temporary file, flush, rename) with the previous good file kept as "save.bin.bak".
 #pragma once
 
+#include "engine/core/AtomicFileWriter.h"
 #include "platform/crypto/Aes256Cbc.h"
-#include "state/AtomicFileWriter.h"
 #include "state/SaveData.h"
 
 #include <filesystem>

@@ -3,7 +3,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -43,7 +45,8 @@ int AssetJson::GetInt(const nlohmann::json& object, const char* key, int fallbac
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number_integer()) {
+    if (!it->is_number_integer() || it->get<long long>() < std::numeric_limits<int>::min() ||
+        it->get<long long>() > std::numeric_limits<int>::max()) {
         WarnWrongType(key, "a whole number", file);
         return fallback;
     }
@@ -56,11 +59,12 @@ float AssetJson::GetFloat(const nlohmann::json& object, const char* key, float f
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number()) {
+    const double value = it->is_number() ? it->get<double>() : 0.0;
+    if (!it->is_number() || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
         WarnWrongType(key, "a number", file);
         return fallback;
     }
-    return it->get<float>();
+    return static_cast<float>(value);
 }
 
 bool AssetJson::GetBool(const nlohmann::json& object, const char* key, bool fallback,

@@ -51,3 +51,13 @@ TEST(PuzzlePresetsDataShipped, SquaresFrom16To900AndCustomSidesFrom2To100) {
     EXPECT_EQ(data.defaultCustomColumns, 4);
     EXPECT_EQ(data.defaultCustomRows, 4);
 }
+
+TEST(PuzzlePresetsData, HugePieceCountsAreCheckedWithoutOverflow) {
+    TempAssetFolder folder;
+    // 46340 squared fits an int; the root of the largest int rounds to 46341, whose square does not.
+    const auto file = folder.Write("presets.json", R"({"piecesAmounts": [16, 2147395600, 2147483647]})");
+    LogCapture log;
+    PuzzlePresetsData data;
+    ASSERT_TRUE(data.LoadFromFile(file));
+    EXPECT_EQ(data.piecesAmounts, (std::vector<int>{16, 2147395600}));
+}

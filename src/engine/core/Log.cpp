@@ -1,11 +1,15 @@
-// Log output to standard error or to a replaceable sink.
+// Log output to standard error or to a replaceable sink. Lines may come from worker threads (picture
+// loading): each is written whole, under one lock.
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace {
-bool g_enabled = true;
-bool g_keptOn = false;
+std::atomic<bool> g_enabled = true;
+std::atomic<bool> g_keptOn = false;
+std::recursive_mutex g_lock; // a sink that logs again stays on its thread
 Log::Sink g_sink;
 
 const char* LevelName(LogLevel level) {
@@ -25,6 +29,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (!g_enabled) {
         return;
     }
+    const std::lock_guard<std::recursive_mutex> hold(g_lock);
     if (g_sink) {
         g_sink(level, message);
         return;
@@ -43,5 +48,6 @@ bool Log::IsEnabled() {
     return g_enabled;
 }
 void Log::SetSink(Sink sink) {
+    const std::lock_guard<std::recursive_mutex> hold(g_lock);
     g_sink = std::move(sink);
 }

@@ -2,6 +2,7 @@
 // telling a receiver whether the start worked.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ public:
     virtual ~AdQualityInitListener() = default;
     virtual void adQualitySdkInitSuccess() = 0;
     virtual void adQualitySdkInitFailed(AdQualityInitError error, const std::string& errorMessage) = 0;
+
+    /// Expires with the listener, so an answer arriving after it is gone is dropped.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
+private:
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 struct AdQualityConfig {

@@ -6,7 +6,11 @@ void DemoAdQualitySdk::Initialize(const std::string& appKey, const AdQualityConf
     if (listener == nullptr) {
         return;
     }
-    inventory_.After(inventory_.settings().initDelaySeconds, [listener, ok = !appKey.empty()] {
+    inventory_.After(inventory_.settings().initDelaySeconds, [listener, alive = listener->lifetime(),
+                                                              ok = !appKey.empty()] {
+        if (alive.expired()) {
+            return;
+        }
         if (ok) {
             listener->adQualitySdkInitSuccess();
         } else {

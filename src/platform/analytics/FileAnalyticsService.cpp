@@ -35,6 +35,12 @@ double ShortestDouble(float value) {
     return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
 }
 
+// Names may be cut from longer texts in the middle of a character: such bytes become U+FFFD rather
+// than stop the game.
+std::string DumpLine(const nlohmann::ordered_json& line) {
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 const char* StatusName(ProgressionStatus status) {
     switch (status) {
     case ProgressionStatus::Start:
@@ -62,7 +68,7 @@ void FileAnalyticsService::SendDesignEvent(const std::string& eventName, std::op
     if (value && std::isfinite(*value)) {
         line["value"] = ShortestDouble(*value);
     }
-    Append(line.dump());
+    Append(DumpLine(line));
 }
 
 void FileAnalyticsService::SendProgressionEvent(ProgressionStatus status, const std::string& progression,
@@ -75,7 +81,7 @@ void FileAnalyticsService::SendProgressionEvent(ProgressionStatus status, const 
     if (!detail.empty()) {
         line["detail"] = detail;
     }
-    Append(line.dump());
+    Append(DumpLine(line));
 }
 
 void FileAnalyticsService::Append(const std::string& line) {
@@ -88,4 +94,7 @@ void FileAnalyticsService::Append(const std::string& line) {
         return;
     }
     out << line << '\n';
+    if (!out.flush()) {
+        Log::Warning("Analytics: cannot write " + file_.string());
+    }
 }

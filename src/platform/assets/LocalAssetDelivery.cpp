@@ -72,9 +72,13 @@ std::vector<std::string> LocalAssetDelivery::AssetPackPaths() const {
     std::vector<std::string> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        if (entry.is_directory()) {
+        std::error_code kind;
+        if (entry.is_directory(kind)) {
             paths.push_back(entry.path().string());
         }
+    }
+    if (error) {
+        Log::Warning("Asset packs: cannot list " + folder_.string() + ": " + error.message());
     }
     std::sort(paths.begin(), paths.end());
     return paths;

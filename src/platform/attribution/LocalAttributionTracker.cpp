@@ -21,7 +21,9 @@ void LocalAttributionTracker::Shutdown(bool deleteData) {
     Append("shutdown", deleteData ? "data deleted" : "data kept");
     if (deleteData) {
         std::error_code error;
-        std::filesystem::remove(file_, error);
+        if (!std::filesystem::remove(file_, error) && error) {
+            Log::Warning("Attribution: cannot delete " + file_.string() + ": " + error.message());
+        }
     }
 }
 
@@ -34,5 +36,8 @@ void LocalAttributionTracker::Append(const std::string& what, const std::string&
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(Time::Now().time_since_epoch()).count();
     nlohmann::ordered_json line{{"unixTime", seconds}, {"what", what}, {"detail", detail}};
-    out << line.dump() << '\n';
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out.flush()) {
+        Log::Warning("Attribution: cannot write " + file_.string());
+    }
 }

@@ -1,14 +1,18 @@
 // Saved games as <name>.data with <name>.json metadata, achievements in achievements.json.
 #include "platform/games/LocalGamesService.h"
 
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -33,18 +37,36 @@ std::optional<nlohmann::json> ReadJson(const fs::path& file) {
     }
 }
 
+/// Writes the whole file or leaves the old one; false (logged) when the bytes did not reach the disk.
 bool WriteFileAtomically(const fs::path& file, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-            return false;
-        }
+    try {
+        AtomicFileWriter().Write(
+            file, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("Games service: cannot write " + file.string() + ": " + failure.what());
+        return false;
     }
-    fs::rename(temp, file, error);
-    return !error;
+}
+
+// Fields of the folder's files are read only when they have the expected type: the files are
+// shared between devices and may be edited by hand.
+template <class T> T Field(const nlohmann::json& object, const char* key, T fallback, const fs::path& file) {
+    if (!object.is_object() || !object.contains(key)) {
+        return fallback;
+    }
+    const nlohmann::json& value = object[key];
+    const bool fits = std::is_same_v<T, bool>          ? value.is_boolean()
+                      : std::is_same_v<T, std::string> ? value.is_string()
+                      : std::is_integral_v<T>          ? value.is_number_integer()
+                                                       : value.is_number();
+    if (!fits) {
+        Log::Warning("Games service: " + file.string() + ": \"" + key + "\" has the wrong type, ignored");
+        return fallback;
+    }
+    return value.get<T>();
 }
 } // namespace
 
@@ -74,8 +96,9 @@ void LocalGamesService::Later(std::function<void()> fn) {
 
 void LocalGamesService::Authenticate(bool /*silent*/, SignInCallback done) {
     SignInStatus status = SignInStatus::Success;
-    if (auto settings = ReadJson(folder_ / "service.json"); settings && settings->contains("signIn")) {
-        const std::string mode = settings->value("signIn", "succeed");
+    const fs::path serviceFile = folder_ / "service.json";
+    if (auto settings = ReadJson(serviceFile)) {
+        const std::string mode = Field<std::string>(*settings, "signIn", "succeed", serviceFile);
         status = mode == "cancel" ? SignInStatus::Canceled
                  : mode == "fail" ? SignInStatus::InternalError
                                   : SignInStatus::Success;
@@ -92,6 +115,9 @@ bool LocalGamesService::IsSafeName(const std::string& name) const {
     });
 }
 
+fs::path LocalGamesService::AchievementsFile() const {
+    return folder_ / "achievements.json";
+}
 fs::path LocalGamesService::DataPath(const std::string& name) const {
     return folder_ / "saves" / (name + ".data");
 }
@@ -101,11 +127,12 @@ fs::path LocalGamesService::MetaPath(const std::string& name) const {
 
 LocalGamesService::StoredGame LocalGamesService::ReadMeta(const std::string& name) const {
     StoredGame meta;
-    if (auto json = ReadJson(MetaPath(name)); json && json->is_object()) {
+    const fs::path file = MetaPath(name);
+    if (auto json = ReadJson(file); json && json->is_object()) {
         meta.exists = true;
-        meta.version = json->value("version", 0L);
-        meta.playedTimeSeconds = json->value("playedTimeSeconds", 0.0);
-        meta.description = json->value("description", "");
+        meta.version = Field<long>(*json, "version", 0L, file);
+        meta.playedTimeSeconds = Field<double>(*json, "playedTimeSeconds", 0.0, file);
+        meta.description = Field<std::string>(*json, "description", "", file);
     }
     return meta;
 }
@@ -182,12 +209,12 @@ void LocalGamesService::CommitSavedGame(const SavedGame& game, const Bytes& data
 }
 
 std::vector<AchievementState> LocalGamesService::ReadAchievementStates() const {
-    const auto progress = ReadJson(folder_ / "achievements.json").value_or(nlohmann::json::object());
+    const auto progress = ReadJson(AchievementsFile()).value_or(nlohmann::json::object());
     std::vector<AchievementState> states;
     for (const auto& definition : achievements_) {
         bool completed = false;
-        if (progress.is_object() && progress.contains(definition.id) && progress[definition.id].is_object()) {
-            completed = progress[definition.id].value("completed", false);
+        if (progress.is_object() && progress.contains(definition.id)) {
+            completed = Field<bool>(progress[definition.id], "completed", false, AchievementsFile());
         }
         states.push_back({definition.id, completed});
     }
@@ -205,7 +232,8 @@ bool LocalGamesService::UpdateAchievement(const std::string& id, int addSteps, b
     if (!signedIn_ || definition == achievements_.end()) {
         return false;
     }
-    auto progress = ReadJson(folder_ / "achievements.json").value_or(nlohmann::json::object());
+    const fs::path file = AchievementsFile();
+    auto progress = ReadJson(file).value_or(nlohmann::json::object());
     if (!progress.is_object()) {
         progress = nlohmann::json::object();
     }
@@ -213,11 +241,13 @@ bool LocalGamesService::UpdateAchievement(const std::string& id, int addSteps, b
     if (!entry.is_object()) {
         entry = nlohmann::json::object();
     }
-    const int steps = entry.value("steps", 0) + std::max(0, addSteps);
+    // Counted wide and kept within an int, whatever the file said before.
+    const long long counted = std::clamp<long long>(Field<long long>(entry, "steps", 0, file), 0, INT_MAX);
+    const int steps = static_cast<int>(std::min<long long>(counted + std::max(0, addSteps), INT_MAX));
     entry["steps"] = steps;
-    entry["completed"] = entry.value("completed", false) || unlock ||
+    entry["completed"] = Field<bool>(entry, "completed", false, file) || unlock ||
                          (definition->targetSteps > 0 && steps >= definition->targetSteps);
-    return WriteFileAtomically(folder_ / "achievements.json", progress.dump(2));
+    return WriteFileAtomically(file, progress.dump(2));
 }
 
 void LocalGamesService::ReportProgress(const std::string& id, double progress, ReportCallback done) {
@@ -231,7 +261,7 @@ void LocalGamesService::IncrementAchievement(const std::string& id, int steps, R
 }
 
 void LocalGamesService::ShowAchievementsUI() {
-    const auto progress = ReadJson(folder_ / "achievements.json").value_or(nlohmann::json::object());
+    const auto progress = ReadJson(AchievementsFile()).value_or(nlohmann::json::object());
     std::vector<std::string> lines;
     for (const auto& definition : achievements_) {
         const nlohmann::json entry = progress.is_object() && progress.contains(definition.id)
@@ -245,13 +275,12 @@ void LocalGamesService::ShowAchievementsUI() {
 }
 
 std::string LocalGamesService::ProgressText(const AchievementDefinition& definition,
-                                            const nlohmann::json& entry) {
-    const bool known = entry.is_object();
-    if (known && entry.value("completed", false)) {
+                                            const nlohmann::json& entry) const {
+    if (Field<bool>(entry, "completed", false, AchievementsFile())) {
         return "unlocked";
     }
     if (definition.targetSteps > 0) {
-        const int steps = known ? entry.value("steps", 0) : 0;
+        const int steps = Field<int>(entry, "steps", 0, AchievementsFile());
         return std::to_string(steps) + " of " + std::to_string(definition.targetSteps);
     }
     return "locked";

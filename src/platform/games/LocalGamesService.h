@@ -47,7 +47,8 @@ private:
     bool WriteMeta(const std::string& name, const StoredGame& meta) const;
     std::vector<AchievementState> ReadAchievementStates() const;
     /// "unlocked", "3 of 10" or "locked", for the achievements screen.
-    static std::string ProgressText(const AchievementDefinition& definition, const nlohmann::json& entry);
+    std::string ProgressText(const AchievementDefinition& definition, const nlohmann::json& entry) const;
+    std::filesystem::path AchievementsFile() const;
     bool UpdateAchievement(const std::string& id, int addSteps, bool unlock);
 
     std::filesystem::path folder_;

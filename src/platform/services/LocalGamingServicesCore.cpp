@@ -13,8 +13,13 @@ void LocalGamingServicesCore::InitializeAsync(const GamingServicesOptions& optio
     }
     starting_ = true;
     environment_ = options.environmentName;
+    // The answer comes later: it is dropped if the core is gone by then.
+    std::weak_ptr<bool> alive = alive_;
     DelayedCalls::Invoke(
-        [this, done = std::move(done)] {
+        [this, alive, done = std::move(done)] {
+            if (alive.expired()) {
+                return;
+            }
             starting_ = false;
             initialized_ = true;
             Log::Info("Gaming services started" +

@@ -4,6 +4,8 @@
 
 #include "platform/services/GamingServicesCore.h"
 
+#include <memory>
+
 class LocalGamingServicesCore : public GamingServicesCore {
 public:
     explicit LocalGamingServicesCore(float startDelaySeconds = 0.2f) : delay_(startDelaySeconds) {}
@@ -17,4 +19,5 @@ private:
     bool initialized_ = false;
     bool starting_ = false;
     std::string environment_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -51,3 +51,15 @@ TEST(FileAnalyticsServiceTest, UnwritableFileIsLoggedNotThrown) {
     EXPECT_NO_THROW(service.SendDesignEvent("X", 1.0f));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
 }
+
+TEST(FileAnalyticsServiceTest, NameCutInsideACharacterIsWrittenWithAReplacement) {
+    TempDir dir;
+    FileAnalyticsService service(dir / "analytics.jsonl");
+    service.Initialize();
+    // "StartPuzzle:name:" and a picture name cut after a fixed number of bytes, inside the "ê".
+    const std::string cut = std::string("StartPuzzle:name:F\xC3\xAAte").substr(0, 19);
+    EXPECT_NO_THROW(service.SendDesignEvent(cut, std::nullopt));
+    const auto lines = ReadLines(dir / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "StartPuzzle:name:F\xEF\xBF\xBD");
+}

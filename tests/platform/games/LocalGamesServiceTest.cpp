@@ -175,3 +175,38 @@ TEST_F(LocalGamesServiceTest, AchievementsScreenListsEachWithItsState) {
     service->ShowLeaderboardUI();
     EXPECT_EQ(shownTitle, "Leaderboards");
 }
+
+TEST_F(LocalGamesServiceTest, HandEditedFilesWithWrongTypesFallBackToDefaults) {
+    std::ofstream(cloud / "service.json") << R"({"signIn": false})";
+    auto device = Device();
+    EXPECT_EQ(SignIn(*device), SignInStatus::Success) << "a sign-in mode that is not a text is ignored";
+
+    std::filesystem::create_directories(cloud / "saves");
+    std::ofstream(cloud / "saves" / "save.json") << R"({"version": "3", "playedTimeSeconds": null})";
+    const SavedGame opened = Open(*device);
+    EXPECT_EQ(opened.version, 0);
+    EXPECT_EQ(opened.playedTimeSeconds, 0.0);
+
+    std::ofstream(cloud / "achievements.json")
+        << R"({"first": {"completed": 1}, "ten": {"steps": 2147483647}})";
+    std::vector<AchievementState> states;
+    device->LoadAchievements([&](const std::vector<AchievementState>& s) { states = s; });
+    Settle();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_FALSE(states[0].completed) << "1 is not a yes";
+    bool counted = false;
+    device->IncrementAchievement("ten", 1, [&](bool ok) { counted = ok; });
+    Settle();
+    EXPECT_TRUE(counted) << "steps stay within range instead of overflowing";
+    device->LoadAchievements([&](const std::vector<AchievementState>& s) { states = s; });
+    Settle();
+    EXPECT_TRUE(states[1].completed);
+}
+
+TEST_F(LocalGamesServiceTest, ACommitThatCannotBeWrittenIsNotASuccess) {
+    auto device = Device();
+    ASSERT_EQ(SignIn(*device), SignInStatus::Success);
+    const SavedGame opened = Open(*device);
+    std::ofstream(cloud / "saves") << "a file where the saves folder should be";
+    Commit(*device, opened, "{\"days\":12}", 100.0, SavedGameRequestStatus::InternalError);
+}

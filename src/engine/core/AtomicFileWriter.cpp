@@ -1,5 +1,5 @@
 // Temporary file, fsync, rename, fsync of the folder.
-#include "state/AtomicFileWriter.h"
+#include "engine/core/AtomicFileWriter.h"
 
 #include <cerrno>
 #include <fcntl.h>
