@@ -2,16 +2,49 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 
 Toggle::Toggle(const Toggle& other)
     : Cloneable<Toggle, Selectable>(other), onValueChanged(other.onValueChanged), isOn_(other.isOn_),
       graphic_(ComponentLink<Graphic>::ForClone(other.graphic_, other.gameObject())) {
-    // A clone joins the same group, as a copied template row should; off, so the group keeps one on.
-    if (other.group_ != nullptr) {
-        group_ = other.group_;
-        isOn_ = false;
+    if (other.group_ == nullptr) {
+        return;
+    }
+    // A group on the toggle's own object or above it may be copied along (a whole panel cloned): the
+    // clone then joins the copy once the cloned tree is complete, at its first enable.
+    int steps = 0;
+    for (const Transform* t = &other.gameObject().transform(); t != nullptr; t = t->parent(), ++steps) {
+        if (&t->gameObject() == &other.group_->gameObject()) {
+            pendingGroup_ = other.group_;
+            pendingGroupLifetime_ = other.group_->lifetime();
+            pendingStepsUp_ = steps;
+            return;
+        }
+    }
+    JoinOriginalGroup(other.group_);
+}
+
+// A copied template row joins its original's group, off, so the group keeps its one toggle on.
+void Toggle::JoinOriginalGroup(ToggleGroup* group) {
+    isOn_ = false;
+    group_ = group;
+    group_->Register(this);
+}
+
+void Toggle::JoinPendingGroup() {
+    ToggleGroup* original = pendingGroup_;
+    pendingGroup_ = nullptr;
+    const Transform* t = &gameObject().transform();
+    for (int i = 0; i < pendingStepsUp_ && t != nullptr; ++i) {
+        t = t->parent();
+    }
+    ToggleGroup* copy = t != nullptr ? t->gameObject().GetComponent<ToggleGroup>() : nullptr;
+    if (copy != nullptr && copy != original) {
+        group_ = copy;
         group_->Register(this);
+    } else if (!pendingGroupLifetime_.expired()) {
+        JoinOriginalGroup(original);
     }
 }
 
@@ -27,6 +60,9 @@ void Toggle::OnDestroy() {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
+    if (pendingGroup_ != nullptr) {
+        JoinPendingGroup();
+    }
     UpdateGraphic();
 }
 

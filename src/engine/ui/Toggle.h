@@ -37,8 +37,14 @@ private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void UpdateGraphic();
+    void JoinOriginalGroup(ToggleGroup* group);
+    void JoinPendingGroup();
 
     bool isOn_ = true;
     ComponentLink<Graphic> graphic_;
     ToggleGroup* group_ = nullptr;
+    // Set on a clone whose original's group was on its own object or an ancestor, so many steps up.
+    ToggleGroup* pendingGroup_ = nullptr;
+    std::weak_ptr<const void> pendingGroupLifetime_;
+    int pendingStepsUp_ = -1;
 };

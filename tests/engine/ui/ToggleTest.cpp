@@ -67,3 +67,26 @@ TEST_F(ToggleTest, GroupKeepsExactlyOneOnUnlessSwitchOffIsAllowed) {
     Frame(); // destruction happens at the end of the frame
     EXPECT_EQ(group->toggles().size(), 3u);
 }
+
+TEST_F(ToggleTest, ACopiedPanelKeepsItsTogglesInItsOwnGroup) {
+    RectTransform* panel = RectTransform::Create("Options", canvasRect);
+    auto* options = panel->gameObject().AddComponent<ToggleGroup>();
+    auto* first = RectTransform::Create("First", panel)->gameObject().AddComponent<Toggle>();
+    auto* second = RectTransform::Create("Second", panel)->gameObject().AddComponent<Toggle>();
+    first->SetGroup(options);
+    second->SetGroup(options);
+    first->SetIsOn(true);
+
+    GameObject* copy = GameObject::Instantiate(panel->gameObject(), &canvasRect->transform());
+    auto* copiedGroup = copy->GetComponent<ToggleGroup>();
+    auto* copiedFirst = copy->transform().GetChild(0)->gameObject().GetComponent<Toggle>();
+    auto* copiedSecond = copy->transform().GetChild(1)->gameObject().GetComponent<Toggle>();
+    EXPECT_EQ(copiedFirst->group(), copiedGroup);
+    EXPECT_EQ(copiedSecond->group(), copiedGroup);
+    EXPECT_TRUE(copiedFirst->isOn()) << "the copy keeps the panel's choice";
+    EXPECT_EQ(options->toggles().size(), 2u);
+
+    copiedSecond->SetIsOn(true);
+    EXPECT_FALSE(copiedFirst->isOn());
+    EXPECT_TRUE(first->isOn()) << "the original panel is not touched";
+}
