@@ -92,8 +92,9 @@ void Dropdown::Show() {
     RectTransform* blocker = RectTransform::Create("Blocker", canvasRect);
     blocker->StretchToParent();
     blocker->gameObject().AddComponent<Image>()->SetColor(Color::clear());
-    blockerButton_ = blocker->gameObject().AddComponent<Button>();
-    blockerButton_->onClick.AddListener([this] { Hide(); });
+    Button* blockerButton = blocker->gameObject().AddComponent<Button>();
+    blockerButton->onClick.AddListener([this] { Hide(); });
+    blockerButton_ = blockerButton;
 
     // The list opens below the dropdown, or above it when there is no room below.
     const auto corners = own->GetWorldCorners();
@@ -172,15 +173,16 @@ void Dropdown::Show() {
 }
 
 bool Dropdown::isExpanded() const {
-    return PointerHandler::IsAlive(listScroll_);
+    return listScroll_.Get(gameObject()) != nullptr;
 }
 
 void Dropdown::Hide() {
-    if (PointerHandler::IsAlive(listScroll_)) {
-        GameObject::Destroy(&listScroll_->gameObject());
+    // The list and its blocker live on the canvas, not below the dropdown: either may be gone already.
+    if (ScrollRect* list = listScroll_.Get(gameObject())) {
+        GameObject::Destroy(&list->gameObject());
     }
-    if (PointerHandler::IsAlive(blockerButton_)) {
-        GameObject::Destroy(&blockerButton_->gameObject());
+    if (Button* blocker = blockerButton_.Get(gameObject())) {
+        GameObject::Destroy(&blocker->gameObject());
     }
     listScroll_ = nullptr;
     blockerButton_ = nullptr;

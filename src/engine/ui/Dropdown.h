@@ -74,7 +74,7 @@ private:
     ComponentLink<Text> captionText_;
     // The open list's own handlers double as liveness checks: the scene may have destroyed the list
     // (unloading, or a parent destroyed) before the dropdown closes it.
-    ScrollRect* listScroll_ = nullptr;
-    Button* blockerButton_ = nullptr;
+    ComponentLink<ScrollRect> listScroll_;
+    ComponentLink<Button> blockerButton_;
     std::vector<Button*> items_;
 };
