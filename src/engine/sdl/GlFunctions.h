@@ -8,17 +8,18 @@
     X(GetError)                                                                                              \
     X(Enable)                                                                                                \
     X(Disable)                                                                                               \
-    X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture)            \
-        X(TexParameteri) X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels) X(DrawElements)         \
-            X(Finish) X(ColorMask)
+    X(Viewport)                                                                                              \
+    X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexParameteri)       \
+        X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels) X(DrawElements) X(Finish) X(ColorMask)
 
 #define TESSELLUNE_GL_EXT_FUNCTIONS(X)                                                                       \
     X(BLENDFUNCSEPARATE, BlendFuncSeparate)                                                                  \
     X(ACTIVETEXTURE, ActiveTexture)                                                                          \
     X(CREATESHADER, CreateShader)                                                                            \
     X(SHADERSOURCE, ShaderSource)                                                                            \
-    X(COMPILESHADER, CompileShader) X(GETSHADERIV, GetShaderiv) X(GETSHADERINFOLOG, GetShaderInfoLog) X(     \
-        DELETESHADER, DeleteShader) X(CREATEPROGRAM, CreateProgram) X(ATTACHSHADER, AttachShader)            \
+    X(COMPILESHADER, CompileShader)                                                                          \
+    X(GETSHADERIV, GetShaderiv) X(GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader) X(       \
+        CREATEPROGRAM, CreateProgram) X(ATTACHSHADER, AttachShader)                                          \
         X(BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram) X(GETPROGRAMIV, GetProgramiv)  \
             X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(DELETEPROGRAM, DeleteProgram) X(USEPROGRAM,            \
                                                                                       UseProgram)            \

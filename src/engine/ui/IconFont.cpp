@@ -1,8 +1,9 @@
-// Reading icon code point lists and encoding code points as UTF-8.
+// Reading icon code point lists.
 #include "engine/ui/IconFont.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Utf8.h"
 
 #include <fstream>
 #include <memory>
@@ -48,25 +49,9 @@ std::filesystem::path IconFont::MaterialIconsFontFile() {
 
 std::string IconFont::Glyph(std::string_view name) const {
     const auto it = codepoints_.find(std::string(name));
-    return it != codepoints_.end() ? EncodeUtf8(it->second) : std::string();
-}
-
-std::string IconFont::EncodeUtf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x110000) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+    std::string glyph;
+    if (it != codepoints_.end()) {
+        Utf8::Append(glyph, it->second);
     }
-    return out;
+    return glyph;
 }

@@ -20,8 +20,6 @@ public:
     std::string Glyph(std::string_view name) const;
     std::size_t size() const { return codepoints_.size(); }
 
-    static std::string EncodeUtf8(char32_t codepoint);
-
 private:
     std::unordered_map<std::string, char32_t> codepoints_;
 };
