@@ -3,39 +3,70 @@
 
 #include <SDL_opengl.h>
 
-#define TESSELLUNE_GL_CORE_FUNCTIONS(X)                                                                      \
-    X(GetString)                                                                                             \
-    X(GetError)                                                                                              \
-    X(Enable)                                                                                                \
-    X(Disable)                                                                                               \
-    X(Viewport)                                                                                              \
-    X(Scissor) X(ClearColor) X(Clear) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexParameteri)       \
-        X(TexImage2D) X(TexSubImage2D) X(PixelStorei) X(ReadPixels) X(DrawElements) X(Finish) X(ColorMask)
+// One entry point a line; the formatter cannot keep that layout in a macro.
+// clang-format off
+#define TESSELLUNE_GL_CORE_FUNCTIONS(X)  \
+    X(GetString)                         \
+    X(GetError)                          \
+    X(Enable)                            \
+    X(Disable)                           \
+    X(Viewport)                          \
+    X(Scissor)                           \
+    X(ClearColor)                        \
+    X(Clear)                             \
+    X(GenTextures)                       \
+    X(DeleteTextures)                    \
+    X(BindTexture)                       \
+    X(TexParameteri)                     \
+    X(TexImage2D)                        \
+    X(TexSubImage2D)                     \
+    X(PixelStorei)                       \
+    X(ReadPixels)                        \
+    X(DrawElements)                      \
+    X(Finish)                            \
+    X(ColorMask)
 
-#define TESSELLUNE_GL_EXT_FUNCTIONS(X)                                                                       \
-    X(BLENDFUNCSEPARATE, BlendFuncSeparate)                                                                  \
-    X(ACTIVETEXTURE, ActiveTexture)                                                                          \
-    X(CREATESHADER, CreateShader)                                                                            \
-    X(SHADERSOURCE, ShaderSource)                                                                            \
-    X(COMPILESHADER, CompileShader)                                                                          \
-    X(GETSHADERIV, GetShaderiv) X(GETSHADERINFOLOG, GetShaderInfoLog) X(DELETESHADER, DeleteShader) X(       \
-        CREATEPROGRAM, CreateProgram) X(ATTACHSHADER, AttachShader)                                          \
-        X(BINDATTRIBLOCATION, BindAttribLocation) X(LINKPROGRAM, LinkProgram) X(GETPROGRAMIV, GetProgramiv)  \
-            X(GETPROGRAMINFOLOG, GetProgramInfoLog) X(DELETEPROGRAM, DeleteProgram) X(USEPROGRAM,            \
-                                                                                      UseProgram)            \
-                X(GETUNIFORMLOCATION, GetUniformLocation) X(GETACTIVEUNIFORM, GetActiveUniform) X(           \
-                    UNIFORM1I, Uniform1i) X(UNIFORM1F, Uniform1f) X(UNIFORM2F, Uniform2f)                    \
-                    X(UNIFORM3F, Uniform3f) X(UNIFORM4F, Uniform4f) X(UNIFORMMATRIX4FV, UniformMatrix4fv) X( \
-                        GENBUFFERS, GenBuffers) X(DELETEBUFFERS, DeleteBuffers) X(BINDBUFFER, BindBuffer)    \
-                        X(BUFFERDATA, BufferData) X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)        \
-                            X(VERTEXATTRIBPOINTER, VertexAttribPointer) X(GENVERTEXARRAYS, GenVertexArrays)  \
-                                X(DELETEVERTEXARRAYS, DeleteVertexArrays)                                    \
-                                    X(BINDVERTEXARRAY, BindVertexArray) X(GENFRAMEBUFFERS, GenFramebuffers)  \
-                                        X(DELETEFRAMEBUFFERS, DeleteFramebuffers)                            \
-                                            X(BINDFRAMEBUFFER, BindFramebuffer)                              \
-                                                X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                \
-                                                    X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus)        \
-                                                        X(BLITFRAMEBUFFER, BlitFramebuffer)
+#define TESSELLUNE_GL_EXT_FUNCTIONS(X)                   \
+    X(BLENDFUNCSEPARATE, BlendFuncSeparate)              \
+    X(ACTIVETEXTURE, ActiveTexture)                      \
+    X(CREATESHADER, CreateShader)                        \
+    X(SHADERSOURCE, ShaderSource)                        \
+    X(COMPILESHADER, CompileShader)                      \
+    X(GETSHADERIV, GetShaderiv)                          \
+    X(GETSHADERINFOLOG, GetShaderInfoLog)                \
+    X(DELETESHADER, DeleteShader)                        \
+    X(CREATEPROGRAM, CreateProgram)                      \
+    X(ATTACHSHADER, AttachShader)                        \
+    X(BINDATTRIBLOCATION, BindAttribLocation)            \
+    X(LINKPROGRAM, LinkProgram)                          \
+    X(GETPROGRAMIV, GetProgramiv)                        \
+    X(GETPROGRAMINFOLOG, GetProgramInfoLog)              \
+    X(DELETEPROGRAM, DeleteProgram)                      \
+    X(USEPROGRAM, UseProgram)                            \
+    X(GETUNIFORMLOCATION, GetUniformLocation)            \
+    X(GETACTIVEUNIFORM, GetActiveUniform)                \
+    X(UNIFORM1I, Uniform1i)                              \
+    X(UNIFORM1F, Uniform1f)                              \
+    X(UNIFORM2F, Uniform2f)                              \
+    X(UNIFORM3F, Uniform3f)                              \
+    X(UNIFORM4F, Uniform4f)                              \
+    X(UNIFORMMATRIX4FV, UniformMatrix4fv)                \
+    X(GENBUFFERS, GenBuffers)                            \
+    X(DELETEBUFFERS, DeleteBuffers)                      \
+    X(BINDBUFFER, BindBuffer)                            \
+    X(BUFFERDATA, BufferData)                            \
+    X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)  \
+    X(VERTEXATTRIBPOINTER, VertexAttribPointer)          \
+    X(GENVERTEXARRAYS, GenVertexArrays)                  \
+    X(DELETEVERTEXARRAYS, DeleteVertexArrays)            \
+    X(BINDVERTEXARRAY, BindVertexArray)                  \
+    X(GENFRAMEBUFFERS, GenFramebuffers)                  \
+    X(DELETEFRAMEBUFFERS, DeleteFramebuffers)            \
+    X(BINDFRAMEBUFFER, BindFramebuffer)                  \
+    X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)        \
+    X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus)    \
+    X(BLITFRAMEBUFFER, BlitFramebuffer)
+// clang-format on
 
 struct GlFunctions {
 #define TESSELLUNE_GL_DECLARE_CORE(name) decltype(&::gl##name) name = nullptr;
