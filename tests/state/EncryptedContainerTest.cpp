@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using state_test::ReadBytes;
-using state_test::TempDir;
 using state_test::WriteBytes;
 
 namespace {

@@ -17,7 +17,6 @@
 using state_test::ClockAt;
 using state_test::MakeSampleSaveData;
 using state_test::ReadBytes;
-using state_test::TempDir;
 using state_test::WriteBytes;
 
 namespace {

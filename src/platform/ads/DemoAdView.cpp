@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/DemoAdNetwork.h"
+#include "platform/overlay/ScreenLayout.h"
 
 namespace {
 constexpr Color kBackdrop = DemoAdView::kBackdropColor;
@@ -26,24 +27,11 @@ RectTransform* Box(const char* name, RectTransform* parent, Color color) {
 }
 
 Text* Label(const char* name, RectTransform* parent, const std::string& text, float size, Color color) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->StretchToParent();
-    auto* label = rt->gameObject().AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRichText(false);
-    label->raycastTarget = false;
+    Text* label = ScreenLayout::PlainText(parent, name, text, size, color, TextAnchor::MiddleCenter);
+    RectTransform::Of(label->gameObject())->StretchToParent();
     return label;
 }
 
-void Place(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size) {
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-}
 } // namespace
 
 void DemoAdView::Awake() {
@@ -67,11 +55,11 @@ void DemoAdView::BuildFullscreen() {
     fullscreen_ = &root->gameObject();
 
     RectTransform* tag = Box("DemoTag", root, kTag);
-    Place(tag, {0.0f, 1.0f}, {30.0f, -30.0f}, {520.0f, 100.0f});
+    ScreenLayout::Place(tag, {0.0f, 1.0f}, {30.0f, -30.0f}, {520.0f, 100.0f});
     Label("Text", tag, "DEMO ADVERT", 56.0f, kPaper);
 
     RectTransform* close = Box("Close", root, kPaper);
-    Place(close, {1.0f, 1.0f}, {-30.0f, -30.0f}, {380.0f, 100.0f});
+    ScreenLayout::Place(close, {1.0f, 1.0f}, {-30.0f, -30.0f}, {380.0f, 100.0f});
     closeButton_ = close->gameObject().AddComponent<Button>();
     closeButton_->onClick.AddListener([this] {
         if (session_) {
@@ -81,16 +69,16 @@ void DemoAdView::BuildFullscreen() {
     closeLabel_ = Label("Label", close, "Close", 36.0f, kInk);
 
     RectTransform* kind = RectTransform::Create("Kind", root);
-    Place(kind, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 70.0f});
+    ScreenLayout::Place(kind, {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 70.0f});
     title_ = Label("Text", kind, "", 48.0f, kPaper);
 
     RectTransform* note = RectTransform::Create("Note", root);
-    Place(note, {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 100.0f});
+    ScreenLayout::Place(note, {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 100.0f});
     Label("Text", note, "Shown by the local demo network.\nNo real advertiser, nothing leaves this device.",
           32.0f, kPaper);
 
     RectTransform* card = Box("Advert", root, kCard);
-    Place(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 860.0f});
+    ScreenLayout::Place(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 860.0f});
     card->gameObject().AddComponent<Button>()->onClick.AddListener([this] {
         if (session_) {
             session_->Click();
@@ -100,7 +88,7 @@ void DemoAdView::BuildFullscreen() {
           kInk);
 
     RectTransform* status = RectTransform::Create("Status", root);
-    Place(status, {0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 110.0f});
+    ScreenLayout::Place(status, {0.5f, 0.0f}, {0.0f, 260.0f}, {960.0f, 110.0f});
     status_ = Label("Text", status, "", 56.0f, kPaper);
 
     fullscreen_->SetActive(false);
@@ -119,7 +107,7 @@ void DemoAdView::BuildBanner() {
         }
     });
     RectTransform* tag = Box("DemoTag", strip, kTag);
-    Place(tag, {0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 70.0f});
+    ScreenLayout::Place(tag, {0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 70.0f});
     tag->SetPivot({0.0f, 0.5f});
     Label("Text", tag, "DEMO", 36.0f, kPaper);
     RectTransform* text = RectTransform::Create("Message", strip);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISprites.h"
+#include "platform/overlay/ScreenLayout.h"
 
 #include <algorithm>
 
@@ -21,26 +22,6 @@ const Color kPrimary{0.20f, 0.47f, 0.93f, 1.0f};
 const Color kSecondary{0.89f, 0.90f, 0.93f, 1.0f};
 constexpr float kCardWidth = 880.0f;
 constexpr float kLineHeight = 64.0f;
-
-Text* AddText(RectTransform* parent, const std::string& name, const std::string& value, float size,
-              Color color, TextAnchor anchor) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    auto* text = rt->gameObject().AddComponent<Text>();
-    text->SetText(value);
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(anchor);
-    text->SetRichText(false);
-    text->raycastTarget = false;
-    return text;
-}
-
-void Place(RectTransform* rt, Vector2 anchor, Vector2 position, Vector2 size) {
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-}
 } // namespace
 
 OverlayPanel* OverlayPanel::Create(const std::string& name) {
@@ -75,22 +56,22 @@ void OverlayPanel::Show(const std::string& title, const std::vector<std::string>
     actions_ = actions;
     const float height = 200.0f + kLineHeight * static_cast<float>(lines.size()) + 150.0f;
     card_ = RectTransform::Create("Card", root_);
-    Place(card_, {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardWidth, height});
+    ScreenLayout::Place(card_, {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardWidth, height});
     auto* background = card_->gameObject().AddComponent<Image>();
     background->SetSprite(UISprites::RoundedRect(32));
     background->SetType(Image::Type::Sliced);
     background->SetColor(kCard);
 
-    Text* heading = AddText(card_, "Title", title, 56.0f, kInk, TextAnchor::MiddleCenter);
-    Place(RectTransform::Of(heading->gameObject()), {0.5f, 1.0f}, {0.0f, -40.0f},
-          {kCardWidth - 80.0f, 90.0f});
+    Text* heading = ScreenLayout::PlainText(card_, "Title", title, 56.0f, kInk, TextAnchor::MiddleCenter);
+    ScreenLayout::Place(RectTransform::Of(heading->gameObject()), {0.5f, 1.0f}, {0.0f, -40.0f},
+                        {kCardWidth - 80.0f, 90.0f});
     texts_.push_back(heading);
     float y = -150.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        Text* line =
-            AddText(card_, "Line" + std::to_string(i), lines[i], 38.0f, kMuted, TextAnchor::MiddleLeft);
-        Place(RectTransform::Of(line->gameObject()), {0.5f, 1.0f}, {0.0f, y},
-              {kCardWidth - 120.0f, kLineHeight});
+        Text* line = ScreenLayout::PlainText(card_, "Line" + std::to_string(i), lines[i], 38.0f, kMuted,
+                                             TextAnchor::MiddleLeft);
+        ScreenLayout::Place(RectTransform::Of(line->gameObject()), {0.5f, 1.0f}, {0.0f, y},
+                            {kCardWidth - 120.0f, kLineHeight});
         texts_.push_back(line);
         y -= kLineHeight;
     }
@@ -110,8 +91,8 @@ void OverlayPanel::Show(const std::string& title, const std::vector<std::string>
         image->SetColor(actions[i].primary ? kPrimary : kSecondary);
         rt->gameObject().AddComponent<Button>()->onClick.AddListener(
             [this, i] { Press(actions_.at(i).label); });
-        Text* label = AddText(rt, "Label", actions[i].label, 40.0f, actions[i].primary ? kCard : kInk,
-                              TextAnchor::MiddleCenter);
+        Text* label = ScreenLayout::PlainText(rt, "Label", actions[i].label, 40.0f,
+                                              actions[i].primary ? kCard : kInk, TextAnchor::MiddleCenter);
         RectTransform::Of(label->gameObject())->StretchToParent();
     }
     gameObject().SetActive(true);
