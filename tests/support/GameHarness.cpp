@@ -55,8 +55,9 @@ void GameHarness::Step(int frames) {
 }
 
 void GameHarness::StepFor(float seconds) {
-    // Counted in whole frames from the target, so that rounding never adds or drops a frame.
-    const double frames = std::ceil(static_cast<double>(seconds) * kFramesPerSecond - 1e-6);
+    // Whole frames, counted from the target: a float's rounding (0.3f is a hair above 0.3) must not
+    // add a frame, so a thousandth of a frame counts as none.
+    const double frames = std::ceil(static_cast<double>(seconds) * kFramesPerSecond - 1e-3);
     Step(frames > 0.0 ? static_cast<int>(frames) : 0);
 }
 

@@ -23,7 +23,7 @@ public:
 
     /// Runs whole frames of the engine loop, feeding scripted input as it goes.
     void Step(int frames = 1);
-    /// Runs frames until at least that much game time has passed (a whole number of frames).
+    /// Runs frames until that much game time has passed (whole frames; within a thousandth of a frame).
     void StepFor(float seconds);
     /// Unscaled game seconds since the harness started (frames run × 1/60).
     double Now() const;

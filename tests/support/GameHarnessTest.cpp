@@ -165,14 +165,16 @@ TEST(GameHarnessTest, StepForRunsWholeFramesOfGameTime) {
 
     harness.StepFor(0.001f); // less than a frame still runs one
     EXPECT_EQ(harness.framesRun(), 16);
+    harness.StepFor(1.7f); // a hair above 102 frames as a float
+    EXPECT_EQ(harness.framesRun(), 118);
     harness.StepFor(0.0f);
-    EXPECT_EQ(harness.framesRun(), 16);
+    EXPECT_EQ(harness.framesRun(), 118);
 
     // Slowed game time: the harness clock counts unscaled seconds, the engine's scaled clock lags.
     Time::SetTimeScale(0.5f);
     const float scaledBefore = Time::time();
     harness.StepFor(1.0f);
-    EXPECT_EQ(harness.framesRun(), 76);
+    EXPECT_EQ(harness.framesRun(), 178);
     EXPECT_NEAR(Time::unscaledTime(), harness.Now(), 1e-4);
     EXPECT_NEAR(Time::time() - scaledBefore, 0.5f, 1e-4f);
 }
