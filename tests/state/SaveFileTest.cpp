@@ -298,6 +298,46 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     EXPECT_EQ(loaded.nextCreatedPuzzleIndex, 4);
 }
 
+TEST_F(SaveFileTest, NumbersBeyondTheFloatRangeAreRefusedHoweverLarge) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const std::string text = Decrypt(dir / "save.bin");
+    const std::string field = "\"timePlayed\":9876.5";
+    ASSERT_NE(text.find(field), std::string::npos);
+    const auto withTimePlayed = [&](const std::string& number) {
+        std::string changed = text;
+        changed.replace(changed.find(field), field.size(), "\"timePlayed\":" + number);
+        return changed;
+    };
+
+    for (const char* tooLarge : {"1e39", "-1e39", "1e999", "-1e999", "1e309", "1.5e99999999999999999999",
+                                 "340282366920938463463374607431768211456000"}) {
+        SCOPED_TRACE(tooLarge);
+        WriteContainer(dir / "save.bin", withTimePlayed(tooLarge));
+        SaveData held = Held();
+        EXPECT_FALSE(file.Load(held));
+        EXPECT_TRUE(
+            log.HasLineStartingWith("Failed to load. The value of \"save.profile.playerStats.timePlayed\""));
+        EXPECT_EQ(held.profile.coins, 0) << "a fresh start, as for 1e39";
+        for (const std::string& kept : dir.Files()) {
+            std::filesystem::remove(dir / kept);
+        }
+    }
+    const std::pair<const char*, float> tooSmall[] = {
+        {"1e-999", 0.0f},
+        {"-1e-400", -0.0f},
+        {"1e-40", 1e-40f},
+        {"0.0000000000000000000000000000000000000000000001", 0.0f},
+    };
+    for (const auto& [number, expected] : tooSmall) {
+        SCOPED_TRACE(number);
+        WriteContainer(dir / "save.bin", withTimePlayed(number));
+        SaveData loaded;
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_FLOAT_EQ(loaded.profile.playerStats.timePlayed, expected);
+    }
+}
+
 TEST_F(SaveFileTest, AnIndependentToolDecryptsTheFileToTheJsonWithItsKeysInOrder) {
     if (std::system("openssl version > /dev/null 2>&1") != 0) {
         GTEST_SKIP() << "the openssl command is not installed";
