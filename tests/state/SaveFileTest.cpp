@@ -10,9 +10,12 @@
 
 #include <BuildSettings.h>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 
 using state_test::ClockAt;
 using state_test::MakeSampleSaveData;
@@ -233,6 +236,67 @@ TEST_F(SaveFileTest, WriteFailingPartWayLeavesTheOldFileAndTheDataInMemory) {
     EXPECT_EQ(loaded.profile.coins, 1520);
 }
 
+TEST_F(SaveFileTest, ASaveStoppedAtAnyStepLeavesTheLastGoodSaveForTheNextStart) {
+    using Step = AtomicFileWriter::Step;
+    SaveData save = MakeSampleSaveData();
+    save.profile.coins = 1400;
+    ASSERT_TRUE(file.Save(save));
+    save.profile.coins = 1520;
+    ASSERT_TRUE(file.Save(save)); // the last good save: 1520; its backup: 1400
+
+    const std::pair<const char*, std::function<void(Step)>> stops[] = {
+        {"crash", [](Step) { ::_exit(0); }},
+        {"failure", [](Step) { throw std::system_error(EIO, std::generic_category(), "Stopped"); }},
+    };
+    const std::pair<const char*, Step> steps[] = {
+        {"write", Step::Write},
+        {"flush", Step::Flush},
+        {"rename of the backup", Step::KeepBackup},
+        {"rename of the new file", Step::Replace},
+    };
+    for (const auto& [how, stop] : stops) {
+        for (const auto& [stepName, step] : steps) {
+            SCOPED_TRACE(std::string(how) + " before the " + stepName);
+            const SaveFile stopping(dir / "save.bin", SaveKeys::SaveFileKey(),
+                                    AtomicFileWriter({}, [&, at = step](Step now) {
+                                        if (now == at) {
+                                            stop(now);
+                                        }
+                                    }));
+            SaveData changed = save;
+            changed.profile.coins = 5;
+            if (std::string(how) == "crash") {
+                // The process ends at that step, as a killed game would: nothing is cleaned up.
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    stopping.Save(changed);
+                    ::_exit(1); // the step was never reached
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stopped at the step";
+            } else {
+                EXPECT_FALSE(stopping.Save(changed));
+                EXPECT_TRUE(log.HasLineStartingWith("Failed to save. Stopped"));
+                EXPECT_EQ(changed.profile.coins, 5) << "the data in memory stays";
+            }
+
+            // The next start reads the last good save, and its first save works.
+            SaveData next = Held();
+            ASSERT_TRUE(file.Load(next));
+            EXPECT_EQ(next.profile.coins, 1520);
+            ASSERT_TRUE(file.Save(next));
+            SaveData after;
+            ASSERT_TRUE(file.Load(after));
+            EXPECT_EQ(after.profile.coins, 1520);
+            EXPECT_FALSE(std::filesystem::exists(dir / "save.bin.tmp"));
+            EXPECT_EQ(dir.Files(), (std::vector<std::string>{"save.bin", "save.bin.bak"}))
+                << "nothing was unreadable";
+        }
+    }
+}
+
 TEST_F(SaveFileTest, FilesLeftByACrashMidSaveStillLoad) {
     SaveData save = MakeSampleSaveData();
     ASSERT_TRUE(file.Save(save));
@@ -296,6 +360,30 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     EXPECT_EQ(loaded.prevPuzzleSaves.size(), 2u);
     EXPECT_EQ(loaded.puzzleSave.puzzleSettings.puzzleImageName, "Harbour");
     EXPECT_EQ(loaded.nextCreatedPuzzleIndex, 4);
+}
+
+TEST_F(SaveFileTest, TheTemporaryFileIsNeitherALinkNorAnOldFile) {
+    TempDir outside;
+    const auto precious = outside / "precious.txt";
+    const std::pair<const char*, void (*)(const std::filesystem::path&, const std::filesystem::path&)>
+        plants[] = {
+            {"symbolic link",
+             [](const auto& to, const auto& at) { std::filesystem::create_symlink(to, at); }},
+            {"hard link", [](const auto& to, const auto& at) { std::filesystem::create_hard_link(to, at); }},
+        };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        WriteBytes(precious, {'k', 'e', 'e', 'p'});
+        plant(precious, dir / "save.bin.tmp");
+        SaveData save = MakeSampleSaveData();
+        ASSERT_TRUE(file.Save(save));
+        EXPECT_EQ(ReadBytes(precious), (crypto::Bytes{'k', 'e', 'e', 'p'}));
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / "save.bin"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.bin.tmp"));
+        SaveData loaded;
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_EQ(loaded.profile.coins, 1520);
+    }
 }
 
 TEST_F(SaveFileTest, NumbersBeyondTheFloatRangeAreRefusedHoweverLarge) {
