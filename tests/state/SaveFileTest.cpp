@@ -117,12 +117,12 @@ TEST_F(SaveFileTest, TwoSavesOfTheSameDataDifferButBothLoad) {
     }
 }
 
-TEST_F(SaveFileTest, ReservedBytesAreIgnoredAndTheReaderIsTolerant) {
+TEST_F(SaveFileTest, FilesWithoutAChecksumLoadAndTheReaderIsTolerant) {
     SaveData save = MakeSampleSaveData();
     ASSERT_TRUE(file.Save(save));
     crypto::Bytes bytes = ReadBytes(dir / "save.bin");
-    bytes[0] = 0x7F;
-    bytes[2] = 0xFF;
+    ASSERT_NE(crypto::Bytes(bytes.begin(), bytes.begin() + 4), crypto::Bytes(4, 0));
+    std::fill(bytes.begin(), bytes.begin() + 4, 0); // as written by older builds
     WriteBytes(dir / "save.bin", bytes);
     SaveData loaded;
     EXPECT_TRUE(file.Load(loaded));
@@ -177,6 +177,34 @@ TEST_F(SaveFileTest, UnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
         // The next save does not replace the good backup with the damaged file.
         ASSERT_TRUE(file.Save(held));
         EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        WriteBytes(dir / "save.bin", good);
+    }
+}
+
+TEST_F(SaveFileTest, EveryFlippedBitOfTheVectorIsCaughtAndTheBackupLoads) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    save.profile.coins = 1600;
+    ASSERT_TRUE(file.Save(save)); // save.bin holds 1600, the backup 1520
+    const crypto::Bytes good = ReadBytes(dir / "save.bin");
+    const crypto::Bytes backup = ReadBytes(dir / "save.bin.bak");
+
+    // A changed vector changes only the first 16 bytes of the text, '{"profile":{"gem': without a check
+    // the profile's key is skipped as unknown and the load "succeeds" with a new profile.
+    for (std::size_t bit = 0; bit < 128; ++bit) {
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        crypto::Bytes damaged = good;
+        damaged[4 + bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+        WriteBytes(dir / "save.bin", damaged);
+        SaveData held = Held();
+        ASSERT_TRUE(file.Load(held));
+        EXPECT_EQ(held.profile.coins, 1520) << "the backup's data";
+        EXPECT_TRUE(log.HasLineStartingWith("Failed to load. The file is damaged"));
+        const std::vector<std::string> files = dir.Files();
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(ReadBytes(dir / files[1]), damaged) << "kept aside as " << files[1];
+        EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        std::filesystem::remove(dir / files[1]);
         WriteBytes(dir / "save.bin", good);
     }
 }
