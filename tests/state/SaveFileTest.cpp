@@ -378,8 +378,11 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     text.replace(text.find(from), from.size(), "\"version\":3,");
     WriteContainer(dir / "save.bin", text);
 
+    const crypto::Bytes otherVersion = ReadBytes(dir / "save.bin");
+
     SaveData loaded;
     ASSERT_TRUE(file.Load(loaded));
+    EXPECT_TRUE(log.HasLineStartingWith("The save is of version 3, not 0; kept it as "));
     EXPECT_EQ(loaded.version, 0);
     EXPECT_EQ(loaded.profile.coins, 0);
     EXPECT_TRUE(loaded.profile.itemsOwned.empty());
@@ -388,6 +391,14 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     EXPECT_EQ(loaded.prevPuzzleSaves.size(), 2u);
     EXPECT_EQ(loaded.puzzleSave.puzzleSettings.puzzleImageName, "Harbour");
     EXPECT_EQ(loaded.nextCreatedPuzzleIndex, 4);
+
+    // The file itself is kept byte for byte, and the saves that follow do not push it out.
+    ASSERT_TRUE(file.Save(loaded));
+    ASSERT_TRUE(file.Save(loaded));
+    const auto kept = dir / "save.bin.version3-20261222-180000";
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"save.bin", "save.bin.bak", kept.filename().string()}));
+    EXPECT_EQ(ReadBytes(kept), otherVersion);
+    EXPECT_NE(ReadBytes(dir / "save.bin.bak"), otherVersion);
 }
 
 TEST_F(SaveFileTest, TheTemporaryFileIsNeitherALinkNorAnOldFile) {
