@@ -1,4 +1,4 @@
-// stb_image decodes, libpng's simplified API writes PNG and TurboJPEG writes JPEG. The libpng
+// stb_image reads sizes and decodes, libpng's simplified API writes PNG and TurboJPEG writes JPEG. The libpng
 // simplified API reports errors through return values, so no setjmp crosses C++ frames here.
 #include "platform/image/ImageCodec.h"
 
@@ -53,23 +53,60 @@ std::string JpegError(tjhandle handle) {
 }
 } // namespace
 
-ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& out) {
-    out = PixelImage{};
+std::string ImageSizeLimit::Refusal(int pictureWidth, int pictureHeight) const {
+    const std::string size = std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight);
+    const std::string allowed = std::to_string(width) + " x " + std::to_string(height);
+    if (exact && (pictureWidth != width || pictureHeight != height)) {
+        return "picture is " + size + ", not " + allowed;
+    }
+    if (pictureWidth > width || pictureHeight > height) {
+        return "picture is " + size + ", larger than " + allowed;
+    }
+    return {};
+}
+
+ImageStatus ImageCodec::ReadSize(std::span<const std::uint8_t> data, int& width, int& height) {
+    width = 0;
+    height = 0;
     if (data.empty()) {
         return ImageStatus::Fail("no image data");
     }
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return ImageStatus::Fail("image data too large");
     }
+    int channels = 0;
+    if (stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels) == 0) {
+        const char* reason = stbi_failure_reason();
+        return ImageStatus::Fail(std::string("cannot decode image: ") +
+                                 (reason != nullptr ? reason : "unknown"));
+    }
+    return ImageStatus::Ok();
+}
+
+ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& out,
+                               const ImageSizeLimit& limit) {
+    out = PixelImage{};
     int width = 0;
     int height = 0;
+    if (ImageStatus size = ReadSize(data, width, height); !size) {
+        return size;
+    }
+    if (std::string refusal = limit.Refusal(width, height); !refusal.empty()) {
+        return ImageStatus::Fail(refusal);
+    }
     int channels = 0;
-    stbi_uc* decoded =
-        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
+    int decodedWidth = 0;
+    int decodedHeight = 0;
+    stbi_uc* decoded = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &decodedWidth,
+                                             &decodedHeight, &channels, 4);
     if (decoded == nullptr) {
         const char* reason = stbi_failure_reason();
         return ImageStatus::Fail(std::string("cannot decode image: ") +
                                  (reason != nullptr ? reason : "unknown"));
+    }
+    if (decodedWidth != width || decodedHeight != height) {
+        stbi_image_free(decoded);
+        return ImageStatus::Fail("cannot decode image: its size differs from its header's");
     }
     out.width = width;
     out.height = height;
@@ -79,13 +116,14 @@ ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& o
     return ImageStatus::Ok();
 }
 
-ImageStatus ImageCodec::Load(const std::filesystem::path& file, PixelImage& out) {
+ImageStatus ImageCodec::Load(const std::filesystem::path& file, PixelImage& out,
+                             const ImageSizeLimit& limit) {
     out = PixelImage{};
     std::vector<std::uint8_t> bytes;
     if (ImageStatus read = ReadFile(file, bytes); !read) {
         return read;
     }
-    ImageStatus decoded = Decode(bytes, out);
+    ImageStatus decoded = Decode(bytes, out, limit);
     if (!decoded) {
         decoded.error += " (" + file.string() + ")";
     }
