@@ -192,6 +192,28 @@ TEST(ImageCodec, SizesComeFromTheHeaderAndAPictureOutsideTheLimitIsRefusedUndeco
     }
 }
 
+TEST(ImageCodec, AJpegHuffmanTableOfMoreThan256CodesIsRefusedNotOverrun) {
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(ImageCodec::EncodeJpeg(SmoothOpaque(16, 16), 90, jpeg));
+    // Right after the start marker: a table whose code counts add up to 300 symbols.
+    std::vector<std::uint8_t> table = {0xFF, 0xC4, 0, 0, 0x00};
+    std::vector<std::uint8_t> counts(16, 0);
+    counts[14] = 45;
+    counts[15] = 255;
+    table.insert(table.end(), counts.begin(), counts.end());
+    table.insert(table.end(), 300, 0x01);
+    const std::size_t length = table.size() - 2;
+    table[2] = static_cast<std::uint8_t>(length >> 8);
+    table[3] = static_cast<std::uint8_t>(length);
+    jpeg.insert(jpeg.begin() + 2, table.begin(), table.end());
+
+    PixelImage out;
+    const ImageStatus status = ImageCodec::Decode(jpeg, out);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.error.rfind("cannot decode image: JPEG: ", 0), 0u) << status.error;
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(PixelImage, FlipRowsSwapsTopAndBottom) {
     PixelImage image = Gradient(3, 3);
     const PixelImage original = image;
