@@ -84,11 +84,11 @@ protected:
     void SetUp() override {
         SceneManager::Reset();
         Input::Reset();
-        PuzzleBoard::SetCurrent(&board);
+        PuzzleBoard::Instance = &board;
         pieceTemplate = PuzzlePiece::CreateTemplate();
     }
     void TearDown() override {
-        PuzzleBoard::SetCurrent(nullptr);
+        PuzzleBoard::Instance = nullptr;
         Input::Reset();
         SceneManager::Reset();
         Screen::SetSize(540, 960);
@@ -191,7 +191,7 @@ TEST_F(PuzzlePieceTest, ABoardOfPiecesDrawsInOneBatch) {
 }
 
 TEST_F(PuzzlePieceTest, PieceOutsideAPuzzleShowsABlackSilhouette) {
-    PuzzleBoard::SetCurrent(nullptr);
+    PuzzleBoard::Instance = nullptr;
     pieceTemplate->GetComponent<PuzzlePiece>()->sprite = Picture();
     pieceTemplate->GetComponent<PuzzlePiece>()->connectorType = PuzzlePieceConnectorType::Trapezoid;
     GameObject* object = GameObject::Instantiate(*pieceTemplate);
