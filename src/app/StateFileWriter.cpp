@@ -2,6 +2,7 @@
 #include "app/StateFileWriter.h"
 
 #include "engine/core/AtomicFileWriter.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -66,7 +67,7 @@ Json StateFileWriter::Describe() {
     const std::string scene = SceneManager::ActiveScene().name();
     out["scene"] = scene;
     out["window"] = {Screen::width(), Screen::height()};
-    if (const SceneStateReporter* reporter = SceneStateReporter::Current();
+    if (const SceneStateReporter* reporter = SceneStateReporter::Instance;
         reporter != nullptr && reporter->SceneName() == scene) {
         reporter->DescribeState(out);
     }
@@ -77,7 +78,7 @@ Json StateFileWriter::Describe() {
 std::string StateFileWriter::Signature(bool withButtons) const {
     std::string signature = SceneManager::ActiveScene().name() + "|" + std::to_string(Screen::width()) + "x" +
                             std::to_string(Screen::height());
-    if (const SceneStateReporter* reporter = SceneStateReporter::Current(); reporter != nullptr) {
+    if (const SceneStateReporter* reporter = SceneStateReporter::Instance; reporter != nullptr) {
         signature += "|" + reporter->SceneName() + "#" + std::to_string(reporter->StateRevision());
     }
     if (withButtons) {
@@ -104,7 +105,11 @@ void StateFileWriter::LateUpdate() {
     if (signature != written_) {
         pending_ = true;
     }
-    if (!pending_ || Time::unscaledTime() - lastWrite_ < kMinInterval) {
+    if (!pending_) {
+        return;
+    }
+    if (const float wait = kMinInterval - (Time::unscaledTime() - lastWrite_); wait > 0.0f) {
+        FrameScheduler::RequestFrameIn(wait); // the last change is written even if nothing else moves
         return;
     }
     written_ = std::move(signature);

@@ -3,20 +3,16 @@
 // The writer adds the window and the buttons of every scene itself.
 #pragma once
 
+#include "engine/core/SceneInstance.h"
+
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-class SceneStateReporter {
+/// The scene's controller sets Instance when it is created.
+class SceneStateReporter : public SceneInstance<SceneStateReporter> {
 public:
-    /// The reporter of the loaded scene, or null.
-    static SceneStateReporter* Current() { return current_; }
-
-    virtual ~SceneStateReporter() {
-        if (current_ == this) {
-            current_ = nullptr;
-        }
-    }
+    virtual ~SceneStateReporter() = default;
     virtual std::string SceneName() const = 0;
     virtual std::uint64_t StateRevision() const = 0;
     /// Adds the scene's keys to out (an object). Rectangles are [left, top, width, height] in window
@@ -24,10 +20,7 @@ public:
     virtual void DescribeState(nlohmann::ordered_json& out) const = 0;
 
 protected:
-    SceneStateReporter() { current_ = this; }
+    SceneStateReporter() = default;
     SceneStateReporter(const SceneStateReporter&) = delete;
     SceneStateReporter& operator=(const SceneStateReporter&) = delete;
-
-private:
-    static inline SceneStateReporter* current_ = nullptr;
 };

@@ -7,27 +7,16 @@
 #include "puzzle/PuzzlePiece.h"
 #include "state/GameManager.h"
 
-PuzzleManager* PuzzleManager::Instance = nullptr;
-
 PuzzleManager::PuzzleManager(PuzzleSceneObjects objects) : scene(std::move(objects)) {}
 
-PuzzleManager::~PuzzleManager() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-    if (PuzzleController::Instance == this) {
-        PuzzleController::Instance = nullptr;
-    }
-    if (PuzzleBoard::Current() == this) {
-        PuzzleBoard::SetCurrent(nullptr);
-    }
-}
+PuzzleManager::~PuzzleManager() = default;
 
 void PuzzleManager::Awake() {
     // Pieces take their board when they wake, so it must be known before the first one is cloned.
-    Instance = this;
+    SceneInstance<PuzzleManager>::Instance = this;
+    PuzzleBoard::Instance = this;
     PuzzleController::Instance = this;
-    PuzzleBoard::SetCurrent(this);
+    SceneStateReporter::Instance = this;
     quickAnimationManager = std::make_unique<QuickAnimationManager>();
 }
 

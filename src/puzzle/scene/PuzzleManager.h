@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "puzzle/PuzzleBGType.h"
@@ -67,10 +68,13 @@ struct PuzzleSceneObjects {
 };
 
 class PuzzleManager : public Component,
+                      public SceneInstance<PuzzleManager>,
                       public PuzzleBoard,
                       public PuzzleController,
                       public SceneStateReporter {
 public:
+    /// The controller of the loaded puzzle scene, or null.
+    using SceneInstance<PuzzleManager>::Instance;
     static constexpr const char* kSceneName = "Puzzle";
 
     // Layout constants.
@@ -104,8 +108,6 @@ public:
     explicit PuzzleManager(PuzzleSceneObjects objects);
     ~PuzzleManager() override;
 
-    /// The controller of the loaded puzzle scene, or null.
-    static PuzzleManager* Instance;
     /// Seeds the random generator just before the next new puzzle draws its connectors, turns and tray
     /// order (so a seeded puzzle repeats); used once.
     static inline std::optional<std::uint32_t> nextPuzzleSeed;

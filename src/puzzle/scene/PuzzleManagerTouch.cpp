@@ -1,6 +1,7 @@
 // Touch: one pointer event a frame (press, release, or hold), tray scrolling with its inertia, turning
 // pieces with a tap, and showing which cells are solved.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -226,7 +227,9 @@ void PuzzleManager::DragSelectedPiece(Vector2 pointer) {
 }
 
 void PuzzleManager::SlowScroll() {
-    if (!inMiddleOfTouch || !touchStartedInTray_ || !IsInPieceScrollArea(Input::PointerPosition().y)) {
+    // An empty tray has no window to scroll (its position would end up at -1).
+    if (!inMiddleOfTouch || !touchStartedInTray_ || puzzlePiecesOutsideBoard.empty() ||
+        !IsInPieceScrollArea(Input::PointerPosition().y)) {
         return;
     }
     ClearPiecesOutsideBoard();
@@ -258,18 +261,23 @@ void PuzzleManager::UpdateScrollSpeedPos() {
     if (std::fabs(scrollSpeed) <= kInertiaFloor) {
         return;
     }
+    FrameScheduler::RequestFrame(); // the tray glides on by itself
     scrollFrame += Time::deltaTime();
     if (scrollFrame < kInertiaStep) {
         return;
     }
     ClearPiecesOutsideBoard();
     scrollPos += scrollSpeed * scrollFrame * 60.0f;
+    // The glide ends where the window stops (the last entry in the last slot), not at the list's end,
+    // which the window never reaches: speed left over there would fight the next flick back.
     const auto count = static_cast<float>(puzzlePiecesOutsideBoard.size());
+    const float end =
+        std::max(0.0f, std::min(count - 1.0f, count - static_cast<float>(piecesShownOutsideBoard) + 1.0f));
     if (scrollPos <= 0.0f) {
         scrollPos = 0.0f;
         scrollSpeed = 0.0f;
-    } else if (scrollPos >= count) {
-        scrollPos = count - 1.0f;
+    } else if (scrollPos >= end) {
+        scrollPos = end;
         scrollSpeed = 0.0f;
     } else {
         scrollSpeed *= std::pow(kInertiaDecay, scrollFrame * 60.0f);

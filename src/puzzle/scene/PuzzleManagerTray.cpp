@@ -95,7 +95,7 @@ void PuzzleManager::PutPieceOutsideBoard(PuzzlePiece& puzzlePiece) {
         puzzlePiecesOutsideBoard.push_back(&puzzlePiece);
     } else {
         const float last = static_cast<float>(puzzlePiecesOutsideBoard.size()) - 1.0f;
-        const auto index = static_cast<std::ptrdiff_t>(std::trunc(std::min(scrollPos + slot, last)));
+        const auto index = static_cast<std::ptrdiff_t>(std::trunc(std::clamp(scrollPos + slot, 0.0f, last)));
         puzzlePiecesOutsideBoard.insert(puzzlePiecesOutsideBoard.begin() + index, &puzzlePiece);
     }
     PositionPiecesOutsideBoard();
