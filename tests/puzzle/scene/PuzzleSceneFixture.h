@@ -3,6 +3,7 @@
 // drive the scene through pointer and finger events only.
 #pragma once
 
+#include "app/StateFileWriter.h"
 #include "catalogue/SpriteListData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 class PuzzleSceneTest : public ::testing::Test {
 protected:
@@ -164,6 +166,15 @@ protected:
         return (band.yMin() + band.height * 0.5f) * static_cast<float>(Screen::height());
     }
 
+    /// Whether the state file's button list has a button of that name.
+    bool StateFileHasButton(const std::string& name) {
+        for (const auto& button : StateFileWriter::Buttons()) {
+            if (button["name"] == name) {
+                return true;
+            }
+        }
+        return false;
+    }
     /// A y in the tray band above the pieces, where a press picks nothing.
     float TrayGapY() { return pm().piecesCam->rect().yMax() * static_cast<float>(Screen::height()) - 10.0f; }
     /// Whether a piece is parked out of sight (depth aside).
