@@ -182,9 +182,11 @@ void GameManager::GoogleOnSavedGameDataRead(SavedGameRequestStatus status, const
     }
     Log::Info("Cloud Save is used instead of local save");
     const int localAge = saveData.playerAge;
+    // The player's opt-out, given on either device, outlives the restore.
+    const bool optedOut = saveData.optedOutAnalytics || cloud.optedOutAnalytics;
     saveData = std::move(cloud);
     saveData.playerAge = localAge;
-    if (saveData.optedOutAnalytics) {
+    if (optedOut) {
         saveData.optedOutAnalytics = false;
         AnalyticsOptOut(); // tells this run's services, and saves
     }
