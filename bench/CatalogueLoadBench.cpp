@@ -1,5 +1,5 @@
 // Start-up cost of the picture catalogue: reading and decoding the built-in pictures and the bundle.
-#include "menu/SpriteCatalogueLoader.h"
+#include "catalogue/SpriteCatalogueLoader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // the shared asset (prices, rewards, sounds). Bad entries are logged and left out; the game still runs.
 #pragma once
 
-#include "menu/SpriteCatalogueLoader.h"
-#include "menu/SpriteListData.h"
-#include "menu/SpriteTagsData.h"
+#include "catalogue/SpriteCatalogueLoader.h"
+#include "catalogue/SpriteListData.h"
+#include "catalogue/SpriteTagsData.h"
 #include "puzzle/SharedAssetsData.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The local services of a desktop run and the achievements they keep.
 #include "app/LocalServices.h"
 
+#include "catalogue/SpriteCatalogueLoader.h"
 #include "engine/core/Application.h"
-#include "menu/SpriteCatalogueLoader.h"
 #include "platform/ads/DemoAdView.h"
 #include "platform/overlay/OverlayPanel.h"
 #include "state/GPGSIds.h"

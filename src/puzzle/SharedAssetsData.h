@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
-#include "state/KeyValuePairSerializable.h"
+#include "tools/KeyValuePairSerializable.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,8 @@
 #include "state/GameManager.h"
 
 #include "ads/AdsManager.h"
+#include "catalogue/SpriteListData.h"
+#include "catalogue/SpriteTagsData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
@@ -13,8 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "menu/SpriteListData.h"
-#include "menu/SpriteTagsData.h"
 #include "platform/assets/AssetDelivery.h"
 #include "platform/attribution/AttributionStartComponent.h"
 #include "platform/localization/Locale.h"

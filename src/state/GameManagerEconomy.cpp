@@ -1,7 +1,7 @@
 // Coins, owned items and the three daily gifts.
+#include "catalogue/SpriteListData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "menu/SpriteListData.h"
 #include "puzzle/SharedAssetsData.h"
 #include "state/GameManager.h"
 #include "state/MenuController.h"

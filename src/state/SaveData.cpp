@@ -1,7 +1,6 @@
 // The save data's resets, pre-save refresh, after-load step and new-day rule.
 #include "state/SaveData.h"
 
-#include "engine/core/Application.h"
 #include "state/SaveFormatError.h"
 
 #include <BuildSettings.h>
@@ -41,7 +40,7 @@ void SaveData::Init() {
     reviewShown = false;
     isGivenConsent = false;
     playerAge = -1;
-    firstVersion = Application::version();
+    firstVersion = BuildSettings::version;
 }
 
 void SaveData::Update() {

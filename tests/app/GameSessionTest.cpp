@@ -3,10 +3,10 @@
 #include "app/GameSession.h"
 
 #include "app/StartScene.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"

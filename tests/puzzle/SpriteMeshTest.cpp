@@ -1,8 +1,8 @@
 // SpriteMesh: one quad of the whole picture, its tint and picture in the block, a material of its own.
 #include "puzzle/SpriteMesh.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"

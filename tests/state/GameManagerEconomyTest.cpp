@@ -1,8 +1,8 @@
 // Coins, owned items and the daily gifts.
+#include "catalogue/SpriteListData.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "menu/SpriteListData.h"
 #include "support/GameManagerFixture.h"
 
 #include <filesystem>

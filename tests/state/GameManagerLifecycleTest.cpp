@@ -1,8 +1,8 @@
 // Start-up, consent, the first launch, background and return, quitting and low memory.
+#include "catalogue/SpriteListData.h"
+#include "catalogue/SpriteTagsData.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "menu/SpriteListData.h"
-#include "menu/SpriteTagsData.h"
 #include "platform/localization/Locale.h"
 #include "state/SaveFile.h"
 #include "support/GameManagerFixture.h"

@@ -1,10 +1,10 @@
 // The save data's own rules: new record, fresh start, pre-save refresh, new-day rule and after-load step.
 #include "state/SaveData.h"
 
-#include "engine/core/Application.h"
 #include "state/SaveFormatError.h"
 #include "state/StateTestSupport.h"
 
+#include <BuildSettings.h>
 #include <gtest/gtest.h>
 
 using state_test::ClockAt;
@@ -57,7 +57,7 @@ TEST(SaveData, InitDropsItemsAndCoinsButKeepsPuzzlesStatisticsFlagsAndLanguage) 
     EXPECT_FALSE(save.reviewShown);
     EXPECT_FALSE(save.isGivenConsent);
     EXPECT_EQ(save.playerAge, -1);
-    EXPECT_EQ(save.firstVersion, Application::version());
+    EXPECT_EQ(save.firstVersion, BuildSettings::version);
     EXPECT_EQ(save.prevPuzzleSaves.size(), 2u);
     EXPECT_EQ(save.puzzleSave.puzzlePiecesArr.size(), 12u);
     EXPECT_EQ(save.nextCreatedPuzzleIndex, 4);

@@ -2,7 +2,6 @@
 // interrupted writes, the after-load step through the file, and a decode with an independent tool.
 #include "state/SaveFile.h"
 
-#include "engine/core/Application.h"
 #include "state/EncryptedContainer.h"
 #include "state/SaveDataJson.h"
 #include "state/SaveKeys.h"
@@ -60,7 +59,7 @@ TEST_F(SaveFileTest, FirstLaunchWithoutAFileGivesAFreshSave) {
     EXPECT_FALSE(held.isGivenConsent);
     EXPECT_EQ(held.playerAge, -1);
     EXPECT_EQ(held.version, 0);
-    EXPECT_EQ(held.firstVersion, Application::version());
+    EXPECT_EQ(held.firstVersion, BuildSettings::version);
     EXPECT_EQ(held.timeStr, kToday.ToText());
     EXPECT_TRUE(dir.Files().empty()) << "loading writes nothing";
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ads/AdsManager.h"
+#include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"
 #include "engine/core/DelayedCalls.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"

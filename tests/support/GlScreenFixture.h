@@ -2,9 +2,9 @@
 // where a screen's parts land. TESSELLUNE_SCREENSHOT_DIR=folder keeps each rendered picture as PNG.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/core/Color.h"
 #include "engine/core/DelayedCalls.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"

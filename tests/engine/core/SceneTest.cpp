@@ -1,9 +1,9 @@
 // Scene objects: lifecycle order, activation, destruction, cloning and survival across loads.
 #include "engine/core/Scene.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Backend.h"
 #include "engine/core/DelayedCalls.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -1,8 +1,8 @@
 // HeadlessBackend: fixed time steps, injected input seen by components, frames recorded as draws.
 #include "engine/headless/HeadlessBackend.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"

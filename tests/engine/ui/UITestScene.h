@@ -2,8 +2,8 @@
 // and helpers to feed pointer input and step frames.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"

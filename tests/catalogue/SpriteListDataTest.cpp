@@ -1,5 +1,5 @@
 // SpriteListData: look-up order, counting and indexing across lists, and the random draws.
-#include "menu/SpriteListData.h"
+#include "catalogue/SpriteListData.h"
 
 #include "engine/core/Random.h"
 #include "support/AssetFixture.h"

@@ -1,5 +1,5 @@
 // The order of work in one frame.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Backend.h"

@@ -1,7 +1,7 @@
 // JSON form of a key-value pair in asset data: {"Key": ..., "Value": ...}.
 #pragma once
 
-#include "state/KeyValuePairSerializable.h"
+#include "tools/KeyValuePairSerializable.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
 // Reading the catalogue asset and decoding its pictures on a few worker threads.
-#include "menu/SpriteCatalogueLoader.h"
+#include "catalogue/SpriteCatalogueLoader.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

@@ -1,5 +1,5 @@
 // SpriteTagsData: the tag table's order, sharing, missing pictures and malformed entries.
-#include "menu/SpriteTagsData.h"
+#include "catalogue/SpriteTagsData.h"
 
 #include "support/AssetFixture.h"
 

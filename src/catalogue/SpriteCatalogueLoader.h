@@ -1,8 +1,8 @@
 // Reads the catalogue asset (assets/pictures/catalogue.json) and turns its pictures into sprites.
 #pragma once
 
-#include "menu/SpriteListData.h"
-#include "menu/SpriteTagsData.h"
+#include "catalogue/SpriteListData.h"
+#include "catalogue/SpriteTagsData.h"
 
 #include <filesystem>
 #include <map>

@@ -1,5 +1,5 @@
 // Key-value pairs in asset data: a list read from JSON and written back.
-#include "state/KeyValuePairSerializableJson.h"
+#include "tools/KeyValuePairSerializableJson.h"
 
 #include <gtest/gtest.h>
 #include <string>

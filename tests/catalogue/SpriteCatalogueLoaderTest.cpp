@@ -1,5 +1,5 @@
 // Loading the catalogue asset: bad pictures and files are logged and skipped; the shipped catalogue loads.
-#include "menu/SpriteCatalogueLoader.h"
+#include "catalogue/SpriteCatalogueLoader.h"
 
 #include "platform/image/ImageCodec.h"
 #include "support/AssetFixture.h"

@@ -1,5 +1,5 @@
 // Catalogue look-ups, counting, indexing and random draws.
-#include "menu/SpriteListData.h"
+#include "catalogue/SpriteListData.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,5 @@
 // Building the tag table from its "name:tag1,tag2" entries.
-#include "menu/SpriteTagsData.h"
+#include "catalogue/SpriteTagsData.h"
 
 #include "engine/core/Log.h"
 

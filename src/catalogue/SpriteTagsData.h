@@ -1,7 +1,7 @@
 // The tag table of the gallery filter: which catalogue images carry which tag.
 #pragma once
 
-#include "menu/SpriteListData.h"
+#include "catalogue/SpriteListData.h"
 
 #include <memory>
 #include <string>
