@@ -17,6 +17,7 @@
 #include "puzzle/PuzzleSettings.h"
 #include "puzzle/SessionStats.h"
 #include "state/DateTime.h"
+#include "state/Economy.h"
 #include "state/GameItem.h"
 #include "state/GameItemCategory.h"
 #include "state/GiftReward.h"
@@ -216,6 +217,7 @@ private:
     std::string CloudSaveText() const;
 
     GameServices& services_;
+    Economy economy_{saveData.profile};
     bool isDuplicate_ = false;
     bool isInitDone_ = false;
     int lowMemoryListener_ = 0;
