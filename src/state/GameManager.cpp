@@ -32,9 +32,11 @@ GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager(GameServices& services, SpriteListData* images, SharedAssetsData* shared,
                          SpriteTagsData* tags)
-    : puzzleImagesData(images), sharedAssetsData(shared), spriteTagsData(tags),
-      encKey(SaveKeys::SaveFileKey()), generatedAssetEncKey(SaveKeys::GeneratedAssetKey()),
-      services_(services) {}
+    : gamesSession_(services.games, saveData, GamesSessionHooks()), isSignedIn(gamesSession_.isSignedIn),
+      achievementsProgress(gamesSession_.achievementsProgress),
+      afterSigninMethod(gamesSession_.afterSigninMethod), puzzleImagesData(images), sharedAssetsData(shared),
+      spriteTagsData(tags), encKey(SaveKeys::SaveFileKey()),
+      generatedAssetEncKey(SaveKeys::GeneratedAssetKey()), services_(services) {}
 
 GameManager::~GameManager() {
     if (Instance == this) {

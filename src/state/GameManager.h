@@ -20,6 +20,7 @@
 #include "state/Economy.h"
 #include "state/GameItem.h"
 #include "state/GameItemCategory.h"
+#include "state/GamesServiceSession.h"
 #include "state/GiftReward.h"
 #include "state/SaveData.h"
 #include "state/ShopItem.h"
@@ -40,8 +41,11 @@ struct GameServices;
 struct Locale;
 
 class GameManager : public Component, public AdsGameHooks {
+    // Declared first: isSignedIn, achievementsProgress and afterSigninMethod below are its state.
+    GamesServiceSession gamesSession_;
+
 public:
-    using VoidMethod = std::function<void()>;
+    using VoidMethod = GamesServiceSession::VoidMethod;
 
     /// services must outlive the game manager; the catalogue assets may be null in tests.
     GameManager(GameServices& services, SpriteListData* puzzleImagesData, SharedAssetsData* sharedAssetsData,
@@ -52,11 +56,11 @@ public:
 
     SaveData saveData;
     SessionStats lastSessionStats;
-    static constexpr const char* cloudSaveName = "save";
-    bool isSignedIn = false;
+    static constexpr const char* cloudSaveName = GamesServiceSession::cloudSaveName;
+    bool& isSignedIn;
     std::unique_ptr<AdsManager> adsManager;
-    std::vector<AchievementState> achievementsProgress;
-    VoidMethod afterSigninMethod;
+    std::vector<AchievementState>& achievementsProgress;
+    VoidMethod& afterSigninMethod;
     int fps = 60;
     bool isTestGame = false;
     bool isPaused = false;
@@ -209,19 +213,13 @@ private:
     void SendDirectStartEvents(bool movedUnfinishedPuzzle);
     std::string PuzzleTypeName(PreChosenPuzzleType type) const;
     bool IsOptedOut() const;
-    void LoadAchievementStates();
-    const AchievementState* FindOpenAchievement(const std::string& achievementID) const;
-    void OnAchievementReported(const std::string& achievementID, bool success);
-    void ReportFinishAchievements(int pieces);
-    /// The save data's text with only the last five unfinished puzzles, for the cloud copy.
-    std::string CloudSaveText() const;
+    GamesServiceSession::Hooks GamesSessionHooks();
 
     GameServices& services_;
     Economy economy_{saveData.profile};
     bool isDuplicate_ = false;
     bool isInitDone_ = false;
     int lowMemoryListener_ = 0;
-    bool achievementsLoaded_ = false;
     bool isReviewRunning_ = false;
     bool startSecondNetworkAtStart_ = false;
 };
