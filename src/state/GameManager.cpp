@@ -36,7 +36,10 @@ GameManager::GameManager(GameServices& services, SpriteListData* images, SharedA
       achievementsProgress(gamesSession_.achievementsProgress),
       afterSigninMethod(gamesSession_.afterSigninMethod), puzzleImagesData(images), sharedAssetsData(shared),
       spriteTagsData(tags), encKey(SaveKeys::SaveFileKey()),
-      generatedAssetEncKey(SaveKeys::GeneratedAssetKey()), services_(services) {}
+      generatedAssetEncKey(SaveKeys::GeneratedAssetKey()), services_(services),
+      reviewFlow_(services.review, saveData.reviewShown,
+                  {[this] { Save(); },
+                   [this](const std::string& eventName) { GameAnalyticsSendEvent(eventName); }}) {}
 
 GameManager::~GameManager() {
     if (Instance == this) {

@@ -22,6 +22,7 @@
 #include "state/GameItemCategory.h"
 #include "state/GamesServiceSession.h"
 #include "state/GiftReward.h"
+#include "state/ReviewFlow.h"
 #include "state/SaveData.h"
 #include "state/ShopItem.h"
 
@@ -217,9 +218,9 @@ private:
 
     GameServices& services_;
     Economy economy_{saveData.profile};
+    ReviewFlow reviewFlow_;
     bool isDuplicate_ = false;
     bool isInitDone_ = false;
     int lowMemoryListener_ = 0;
-    bool isReviewRunning_ = false;
     bool startSecondNetworkAtStart_ = false;
 };

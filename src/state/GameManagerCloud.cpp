@@ -1,9 +1,8 @@
-// Games service and review: the games-service session does the work; the game manager forwards and
-// answers what the session asks of the rest of the game.
+// Games service and review: the games-service session and the review flow do the work; the game
+// manager forwards and answers what the session asks of the rest of the game.
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "platform/review/ReviewService.h"
 #include "state/GameManager.h"
 #include "state/GameServices.h"
 #include "state/MenuController.h"
@@ -78,27 +77,6 @@ void GameManager::GoogleOnSavedGameDataRead(SavedGameRequestStatus status, const
     gamesSession_.OnSavedGameDataRead(status, data);
 }
 
-// The review routine waits for each answer before the next step; the answers come on later frames.
 void GameManager::OpenReviewAppMenu() {
-    if (saveData.reviewShown || isReviewRunning_) {
-        return;
-    }
-    isReviewRunning_ = true;
-    services_.review.RequestReviewFlow([this](ReviewErrorCode requestError, const ReviewInfo& info) {
-        if (requestError != ReviewErrorCode::NoError) {
-            Log::Info(ReviewErrorCodeName(requestError));
-            isReviewRunning_ = false;
-            return;
-        }
-        services_.review.LaunchReviewFlow(info, [this](ReviewErrorCode launchError) {
-            isReviewRunning_ = false;
-            if (launchError != ReviewErrorCode::NoError) {
-                Log::Info(ReviewErrorCodeName(launchError));
-                return;
-            }
-            saveData.reviewShown = true;
-            Save();
-            GameAnalyticsSendEvent("ReviewRequestShown");
-        });
-    });
+    reviewFlow_.Open();
 }
