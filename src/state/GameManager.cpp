@@ -10,7 +10,6 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -323,27 +322,26 @@ void GameManager::AllBundleSpritesLoaded(const BundleLoad& result) {
 }
 
 float GameManager::GetBgmVolume(float volume) const {
-    return saveData.settings.bgmVolume * volume;
+    return playerSettings_.GetBgmVolume(volume);
 }
 void GameManager::SetBgmVolume(float volume) {
-    saveData.settings.bgmVolume = Mathf::Clamp01(volume);
+    playerSettings_.SetBgmVolume(volume);
 }
 float GameManager::GetSfxVolume(float volume) const {
-    return saveData.settings.sfxVolume * volume;
+    return playerSettings_.GetSfxVolume(volume);
 }
 void GameManager::SetSfxVolume(float volume) {
-    saveData.settings.sfxVolume = Mathf::Clamp01(volume);
+    playerSettings_.SetSfxVolume(volume);
 }
 void GameManager::SetQuality(float quality) {
-    saveData.settings.quality = Mathf::Clamp01(quality);
+    playerSettings_.SetQuality(quality);
 }
 float GameManager::GetQuality() const {
-    return saveData.settings.quality;
+    return playerSettings_.GetQuality();
 }
 
 float GameManager::ChangeQuality() {
-    const float factor = saveData.settings.quality * std::min(Screen::dpi() / 480.0f, 1.0f) * 0.85f + 0.15f;
-    Application::SetResolutionScale(factor);
+    Application::SetResolutionScale(playerSettings_.RenderScale(Screen::dpi()));
     Log::Info("Changed quality to: " + std::to_string(Application::resolutionScale()));
     return Application::resolutionScale();
 }

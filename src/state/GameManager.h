@@ -1,9 +1,11 @@
 // The one object that lives for the whole run: it owns the save data and the ads facade, starts the
 // outside services once the player has consented, carries the hand-over between the menu and the
 // puzzle scene, and reacts to the app going to the background, returning, quitting and low memory.
-// Its implementation is split by concern: GameManager.cpp (life cycle and app state),
-// GameManagerSaving.cpp, GameManagerEconomy.cpp, GameManagerAnalytics.cpp, GameManagerPuzzleFlow.cpp and
-// GameManagerCloud.cpp (games service and review).
+// The parts with state of their own are classes it owns and forwards to: Economy (coins, items, gifts),
+// GamesServiceSession (sign-in, cloud copy, achievements), ReviewFlow, PlayerSettings (volumes, quality);
+// Its own files: GameManager.cpp (life cycle and app
+// state), GameManagerSaving.cpp, GameManagerEconomy.cpp, GameManagerAnalytics.cpp,
+// GameManagerPuzzleFlow.cpp and GameManagerCloud.cpp (games service and review).
 #pragma once
 
 #include "ads/AdsGameHooks.h"
@@ -22,6 +24,7 @@
 #include "state/GameItemCategory.h"
 #include "state/GamesServiceSession.h"
 #include "state/GiftReward.h"
+#include "state/PlayerSettings.h"
 #include "state/ReviewFlow.h"
 #include "state/SaveData.h"
 #include "state/ShopItem.h"
@@ -218,6 +221,7 @@ private:
 
     GameServices& services_;
     Economy economy_{saveData.profile};
+    PlayerSettings playerSettings_{saveData.settings};
     ReviewFlow reviewFlow_;
     bool isDuplicate_ = false;
     bool isInitDone_ = false;
