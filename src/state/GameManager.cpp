@@ -18,6 +18,7 @@
 #include "platform/attribution/AttributionStartComponent.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/Localization.h"
+#include "state/DeviceFacts.h"
 #include "state/GameServices.h"
 #include "state/MenuController.h"
 #include "state/PuzzleController.h"
@@ -25,7 +26,6 @@
 #include "tools/Tools.h"
 
 #include <algorithm>
-#include <cmath>
 
 GameManager* GameManager::Instance = nullptr;
 
@@ -134,31 +134,12 @@ void GameManager::Init() {
 }
 
 void GameManager::SendDeviceFacts() {
-    const DeviceInfo& device = Application::deviceInfo();
-    GameAnalyticsSendEvent("Spec:graphicsMemorySize:" + std::to_string(device.graphicsMemoryMB));
-    GameAnalyticsSendEvent("Spec:systemMemorySize:" +
-                           std::to_string(Tools::Ceil(device.systemMemoryMB, 128)));
-    GameAnalyticsSendEvent("Spec:maxTextureSize:" + std::to_string(device.maxTextureSize));
-    GameAnalyticsSendEvent("Spec:processorCount:" + std::to_string(device.processorCount));
-    GameAnalyticsSendEvent("Spec:processorFrequency:" +
-                           std::to_string(Tools::Round(device.processorFrequencyMHz, 500)));
-    GameAnalyticsSendEvent("Spec:systemLanguage:" + device.systemLanguage);
-    GameAnalyticsSendEvent("Spec:internetReachability:" + device.internetReachability);
-    GameAnalyticsSendEvent("Spec:graphicsDeviceType:" + device.graphicsDeviceType);
-    GameAnalyticsSendEvent("Spec:resolution:" + std::to_string(Screen::height()) + "x" +
-                           std::to_string(Screen::width()));
-    const float aspect = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
-    constexpr float kReferenceAspect = 16.0f / 9.0f;
-    if (std::fabs(aspect - kReferenceAspect) < 0.005f) {
-        GameAnalyticsSendEvent("Spec:aspectRatio:169");
-    } else if (aspect > kReferenceAspect) {
-        GameAnalyticsSendEvent("Spec:aspectRatio:Smartphone");
-    } else {
-        GameAnalyticsSendEvent("Spec:aspectRatio:Tablet");
-    }
     const Locale* locale = services_.localization.SelectedLocale();
-    GameAnalyticsSendEvent("Spec:locale:" +
-                           (locale != nullptr ? locale->englishName : std::string("English")));
+    const std::string language = locale != nullptr ? locale->englishName : std::string("English");
+    for (const std::string& fact :
+         DeviceFacts::Events(Application::deviceInfo(), Screen::width(), Screen::height(), language)) {
+        GameAnalyticsSendEvent(fact);
+    }
 }
 
 bool GameManager::IsInPuzzleScene() const {

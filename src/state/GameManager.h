@@ -3,7 +3,7 @@
 // puzzle scene, and reacts to the app going to the background, returning, quitting and low memory.
 // The parts with state of their own are classes it owns and forwards to: Economy (coins, items, gifts),
 // GamesServiceSession (sign-in, cloud copy, achievements), ReviewFlow, PlayerSettings (volumes, quality);
-// Its own files: GameManager.cpp (life cycle and app
+// DeviceFacts words the first-launch device events. Its own files: GameManager.cpp (life cycle and app
 // state), GameManagerSaving.cpp, GameManagerEconomy.cpp, GameManagerAnalytics.cpp,
 // GameManagerPuzzleFlow.cpp and GameManagerCloud.cpp (games service and review).
 #pragma once
