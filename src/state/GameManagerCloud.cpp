@@ -9,7 +9,7 @@
 
 GamesServiceSession::Hooks GameManager::GamesSessionHooks() {
     return {
-        [this] { Save(); },
+        [this] { return Save(); },
         [this](const std::string& eventName) { GameAnalyticsSendEvent(eventName); },
         [this] { AnalyticsOptOut(); },
         [] {

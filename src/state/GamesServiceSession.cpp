@@ -129,8 +129,13 @@ void GamesServiceSession::OnSavedGameWritten(SavedGameRequestStatus status, cons
     }
     saveData_.lastCloudSaveTime = DateTime::Now();
     saveData_.lastCloudSaveTimeStr = saveData_.lastCloudSaveTime.ToText();
-    hooks_.save();
-    Log::Info("Cloud Save is saved successfully");
+    if (hooks_.save()) {
+        Log::Info("Cloud Save is saved successfully");
+    } else {
+        // The cloud copy is written; only the note of when it was is not kept on this device, so the
+        // next start writes the cloud copy again.
+        Log::Info("Cloud Save is saved, but the time of it could not be saved on this device");
+    }
 }
 
 void GamesServiceSession::OnSavedGameOpenedLoad(SavedGameRequestStatus status, const SavedGame& game) {

@@ -17,8 +17,8 @@ public:
     using VoidMethod = std::function<void()>;
 
     struct Hooks {
-        /// Writes the save file.
-        VoidMethod save;
+        /// Writes the save file; false when it could not be written.
+        std::function<bool()> save;
         /// Sends one analytics design event (the opt-out is the sender's business).
         std::function<void(const std::string&)> sendEvent;
         /// Opts out of analytics on this run's services; writes the save.

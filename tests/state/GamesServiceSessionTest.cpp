@@ -22,7 +22,10 @@ protected:
     }
 
     GamesServiceSession::Hooks Recording() {
-        return {[this] { calls.push_back("save"); },
+        return {[this] {
+                    calls.push_back("save");
+                    return true;
+                },
                 [this](const std::string& name) { calls.push_back("event " + name); },
                 [this] {
                     calls.push_back("opt out");
