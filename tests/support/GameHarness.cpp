@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr float kDefaultDpi = 96.0f;
+// The screen the engine starts with.
+constexpr int kStartWidth = 540;
+constexpr int kStartHeight = 960;
+constexpr float kStartDpi = 96.0f;
 } // namespace
 
 GameHarness::GameHarness(int width, int height) : backend_(width, height) {
@@ -27,6 +30,7 @@ GameHarness::GameHarness(int width, int height) : backend_(width, height) {
 
 GameHarness::~GameHarness() {
     ResetEngineState();
+    Screen::SetSize(kStartWidth, kStartHeight);
 }
 
 void GameHarness::ResetEngineState() {
@@ -41,7 +45,7 @@ void GameHarness::ResetEngineState() {
     Audio::Reset();
     Application::Reset();
     TextRasterizer::SetCurrent(nullptr);
-    Screen::SetDpi(kDefaultDpi);
+    Screen::SetDpi(kStartDpi);
     Log::KeepOn(false);
     Log::SetEnabled(true);
 }

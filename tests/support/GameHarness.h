@@ -17,6 +17,7 @@ public:
 
     /// A headless screen of that size, and a fresh engine.
     explicit GameHarness(int width = 540, int height = 960);
+    /// Resets the engine again and gives the screen back its start-up size.
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

@@ -215,11 +215,12 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
         Application::Quit();
         Log::SetEnabled(false);
     }
+    EXPECT_EQ(Screen::width(), 540) << "the start-up screen is back";
     const int firstDraw = Random::Range(0, 1000000);
     Random::Reset();
     ASSERT_EQ(Random::Range(0, 1000000), firstDraw) << "the generator is back at its start state";
 
-    GameHarness second;
+    GameHarness second(300, 200);
     EXPECT_FALSE(SceneManager::IsRegistered("Board"));
     EXPECT_EQ(SceneManager::ActiveScene().Find("Board"), nullptr);
     EXPECT_EQ(SceneManager::PersistentScene().Find("Keeper"), nullptr);
@@ -229,7 +230,7 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
     EXPECT_FALSE(Application::isQuitRequested());
     EXPECT_NE(Application::targetFrameRate(), 30);
     EXPECT_TRUE(Log::IsEnabled());
-    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::width(), 300);
     second.StepFor(2.0f);
     EXPECT_EQ(leftoverCalls, 0) << "calls scheduled under the first harness never run";
     EXPECT_FALSE(Input::PointerHeld());
