@@ -59,7 +59,7 @@ TEST_F(GameManagerCloud, TiesKeepTheLocalSaveAndAnEarlierGiftDayCountsOneMore) {
     };
     for (const Case c :
          {Case{DateTime::FromParts(2026, 12, 22), false}, Case{DateTime::FromParts(2026, 12, 20), true}}) {
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         analytics.events.clear();
         games.commits.clear();
