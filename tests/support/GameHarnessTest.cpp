@@ -134,6 +134,8 @@ TEST(GameHarnessTest, PinchAndCtrlWheelZoomPlainWheelScrolls) {
     EXPECT_EQ(recorder->frames[1].pinch, 1.0f);
     EXPECT_EQ(recorder->frames[1].scroll, -1.0f);
     EXPECT_EQ(recorder->frames[1].pointer, Vector2(100, 200)) << "the wheel turns where the mouse hovers";
+    harness.input().TouchpadPinch(0.8f);
+    EXPECT_NEAR(recorder->frames[2].pinch, 0.8f, 1e-6f);
 }
 
 TEST(GameHarnessTest, KeyIsPressedInExactlyOneFrame) {
