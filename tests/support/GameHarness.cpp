@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,7 @@ void GameHarness::ResetEngineState() {
     RenderTexture::ClearTemporaryPool();
     Input::Reset();
     Time::Reset();
+    FrameScheduler::Reset();
     Random::Reset();
     Audio::Reset();
     Application::Reset();

@@ -38,8 +38,8 @@ public:
     Engine& engine() { return engine_; }
     ScriptedInput& input() { return input_; }
 
-    /// Back to a fresh engine: no scenes or builders, no pending calls, no input, clock, random
-    /// generator, sound and application state as at start-up, the default text rasteriser, log on.
+    /// Back to a fresh engine: no scenes or builders, no pending calls or frame requests, no input, clock,
+    /// random generator, sound and application state as at start-up, the default text rasteriser, log on.
     static void ResetEngineState();
 
 private:

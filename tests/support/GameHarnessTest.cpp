@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -211,6 +212,7 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
         first.Step(3);
         DelayedCalls::Invoke([&leftoverCalls] { ++leftoverCalls; }, 1.0f, nullptr, true);
         MainThreadQueue::Post([&leftoverCalls] { ++leftoverCalls; });
+        FrameScheduler::RequestFrameIn(5.0f);
         Random::InitState(1234);
         Audio::SetPaused(true);
         Application::SetTargetFrameRate(30);
@@ -232,6 +234,7 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
     EXPECT_FALSE(Application::isQuitRequested());
     EXPECT_NE(Application::targetFrameRate(), 30);
     EXPECT_TRUE(Log::IsEnabled());
+    EXPECT_FALSE(Engine::SecondsUntilNextTimer().has_value()) << "no delayed call or wake-up waits";
     EXPECT_EQ(Screen::width(), 300);
     second.StepFor(2.0f);
     EXPECT_EQ(leftoverCalls, 0) << "calls scheduled under the first harness never run";
