@@ -11,6 +11,7 @@
 #include "engine/sdl/GlRenderer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzlePiece.h"
+#include "support/GameHarness.h"
 
 #include <array>
 #include <cmath>
@@ -57,8 +58,6 @@ public:
 class PuzzlePieceGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Screen::SetSize(kScreen, kScreen);
         if (Context() == nullptr) {
             Log::Info("GL piece test skipped: " + contextError_);
             GTEST_SKIP() << contextError_;
@@ -71,9 +70,8 @@ protected:
     void TearDown() override {
         PuzzleBoard::Instance = nullptr;
         Renderer::SetCurrent(nullptr);
-        SceneManager::Reset(); // renderers and textures go before the renderer
+        GameHarness::ResetEngineState(); // renderers and textures go before the renderer
         renderer_.reset();
-        Screen::SetSize(540, 960);
     }
     /// One context for the run, never closed (closing unloads the driver, whose memory the leak checker
     /// would then blame on us).
@@ -83,6 +81,7 @@ protected:
         return context;
     }
     static inline std::string contextError_;
+    GameHarness harness_{kScreen, kScreen};
     std::unique_ptr<GlRenderer> renderer_;
     NoBoard board_;
 };
