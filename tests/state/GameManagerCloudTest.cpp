@@ -3,6 +3,7 @@
 #include "state/SaveDataJson.h"
 #include "state/SaveFile.h"
 #include "support/GameManagerFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 class GameManagerCloud : public GameManagerFixture {
@@ -11,10 +12,12 @@ protected:
         GameManagerFixture::SetUp();
         Application::SetProductName("Tessellune");
     }
-    /// A cloud copy as another device would have written it on the given day.
-    void CloudHolds(int daysPlayed, DateTime giftDay) {
+    /// A cloud copy as another device would have written it on the given day, after its player's consent.
+    void CloudHolds(int daysPlayed, DateTime giftDay, bool optedOut = false) {
         SaveData cloud;
         cloud.Init();
+        cloud.isGivenConsent = true;
+        cloud.optedOutAnalytics = optedOut;
         cloud.profile.playerStats.DaysPlayed = daysPlayed;
         cloud.profile.prizeStart = giftDay;
         cloud.playerAge = 40;
@@ -73,6 +76,47 @@ TEST_F(GameManagerCloud, TiesKeepTheLocalSaveAndAnEarlierGiftDayCountsOneMore) {
     }
 }
 
+TEST_F(GameManagerCloud, AnOptOutOnEitherSideSurvivesTheRestoreAndARestart) {
+    struct Case {
+        bool localOptedOut;
+        bool cloudOptedOut;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string("local ") + (c.localOptedOut ? "out" : "in") + ", cloud " +
+                     (c.cloudOptedOut ? "out" : "in"));
+        const bool optedOut = c.localOptedOut || c.cloudOptedOut;
+        SceneManager::Reset();
+        ForgetSave();
+        analytics.submissionEnabled = true;
+        analytics.initializeCalls = 0;
+        attribution.shutdowns.clear();
+        mediation.metaData.clear();
+        CloudHolds(12, DateTime::FromParts(2026, 12, 22), c.cloudOptedOut);
+        GameManager& gm = Launch();
+        if (c.localOptedOut) {
+            gm.AnalyticsOptOut();
+        }
+        gm.GiveConsent(30);
+        ASSERT_EQ(gm.saveData.profile.playerStats.DaysPlayed, 12) << "the cloud save was restored";
+        EXPECT_EQ(gm.saveData.optedOutAnalytics, optedOut);
+        EXPECT_EQ(analytics.submissionEnabled, !optedOut) << "this run's analytics is told";
+        EXPECT_EQ(attribution.shutdowns.empty(), !optedOut);
+
+        analytics.submissionEnabled = true; // a fresh service at the next start
+        analytics.initializeCalls = 0;
+        mediation.metaData.clear();
+        GameManager& again = Relaunch();
+        EXPECT_EQ(again.saveData.optedOutAnalytics, optedOut) << "the restored save on disk";
+        EXPECT_EQ(analytics.initializeCalls, optedOut ? 0 : 1);
+        again.GameAnalyticsSendEvent("Menu:OpenedSettings");
+        EXPECT_EQ(analytics.events.empty(), optedOut);
+        ASSERT_FALSE(mediation.metaData.empty());
+        EXPECT_EQ(mediation.metaData.front(),
+                  (std::pair<std::string, std::string>{"do_not_sell", optedOut ? "true" : "false"}))
+            << "personalised adverts follow the opt-out";
+    }
+}
+
 TEST_F(GameManagerCloud, BadCloudDataNeverReplacesTheLocalSave) {
     games.cloudData = {'{', 'x'};
     GameManager& gm = Launch();
@@ -102,6 +146,30 @@ TEST_F(GameManagerCloud, BackupCarriesOnlyTheLastFiveUnfinishedPuzzles) {
     EXPECT_EQ(games.commits[0].description.rfind("Saved game at ", 0), 0u);
     gm.CloudSaveIfNeeded();
     EXPECT_EQ(games.commits.size(), 1u) << "one backup per calendar day";
+}
+
+TEST_F(GameManagerCloud, ACloudSaveIsReportedSavedOnlyWhenItsTimeIsSavedOnThisDeviceToo) {
+    for (const bool localSaveWorks : {true, false}) {
+        SCOPED_TRACE(localSaveWorks ? "the local save works" : "the local save fails");
+        SceneManager::Reset();
+        ForgetSave();
+        games.commits.clear();
+        // A folder in the way of the temporary file makes every local save fail, also for root.
+        std::filesystem::remove_all(dataDir / "save.bin.tmp");
+        if (!localSaveWorks) {
+            std::filesystem::create_directories(dataDir / "save.bin.tmp" / "in-the-way");
+        }
+        LogCapture log;
+        GameManager& gm = Launch();
+        Log::SetEnabled(true); // a non-test build switches the log off at its start
+        gm.GiveConsent(30);
+        ASSERT_EQ(games.commits.size(), 1u) << "the cloud copy is written either way";
+        EXPECT_EQ(log.HasLine("Cloud Save is saved successfully"), localSaveWorks);
+        EXPECT_EQ(log.HasLine("Cloud Save is saved, but the time of it could not be saved on this device"),
+                  !localSaveWorks);
+        EXPECT_EQ(log.HasLineStartingWith("Failed to save. "), !localSaveWorks);
+    }
+    std::filesystem::remove_all(dataDir / "save.bin.tmp");
 }
 
 TEST_F(GameManagerCloud, CancelledSignInSwitchesCloudSaveOff) {
