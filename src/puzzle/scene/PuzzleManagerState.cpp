@@ -85,4 +85,5 @@ void PuzzleManager::DescribeState(nlohmann::ordered_json& out) const {
     out["zoomArmed"] = zoomInStarted != 0;
     out["paused"] = isPaused;
     out["background"] = puzzleBGType == PuzzleBGType::Black ? "black" : "white";
+    DescribePlay(out);
 }
