@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "puzzle/PieceOutline.h"
 #include "puzzle/PuzzleBoard.h"
 #include "support/GameHarness.h"
 
@@ -140,7 +141,13 @@ TEST_F(PuzzlePieceTest, PiecesShareOneMaterialAndCarryPictureAndTintInTheirBlock
     EXPECT_EQ(a->meshRenderer->propertyBlock().GetTexture("_MainTex"), Picture()->texture());
     // The renderer holds the piece's mesh, built for its connector type; the holder centres the cell.
     ASSERT_EQ(a->meshRenderer->sharedMesh(), a->mesh());
-    EXPECT_EQ(a->mesh()->vertices.size(), 84u);
+    // The body of an inner Circle piece with four blanks, then the rim along its outline.
+    const std::size_t rim = PieceOutline::For(PuzzlePieceConnectorType::Circle,
+                                              {PieceOutline::Side::Blank, PieceOutline::Side::Blank,
+                                               PieceOutline::Side::Blank, PieceOutline::Side::Blank})
+                                .RimVertexCount();
+    EXPECT_EQ(a->mesh()->vertices.size(), 84u + rim);
+    EXPECT_EQ(a->mesh()->colors.size(), a->mesh()->vertices.size());
     EXPECT_TRUE(a->mesh()->IsValid());
     EXPECT_EQ(a->meshRenderer->transform().localPosition(), Vector3(-2.56f, -2.56f, 0.0f));
 
