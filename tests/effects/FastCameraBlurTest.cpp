@@ -4,14 +4,13 @@
 
 #include "engine/headless/HeadlessRenderer.h"
 #include "support/EffectGlFixture.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 class FastCameraBlurTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         RenderTexture::ClearTemporaryPool();
         Renderer::SetCurrent(&renderer);
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         Renderer::SetCurrent(nullptr);
-        SceneManager::Reset();
         RenderTexture::ClearTemporaryPool();
     }
     /// Sizes of the plain filtered copies, in order, and whether each went to the camera's target.
@@ -37,8 +35,7 @@ protected:
         return sizes;
     }
 
-    NullBackend backend;
-    Engine engine{backend};
+    GameHarness harness;
     HeadlessRenderer renderer;
     std::shared_ptr<RenderTexture> target;
     Camera* cam = nullptr;
@@ -48,7 +45,7 @@ protected:
 TEST_F(FastCameraBlurTest, ShrinksThroughTheLevelsAndComesBackToTheDestination) {
     blur->iterations = 3;
     blur->downsample = 2;
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FALSE(cam->enabled()) << "rendered by the blur only";
     renderer.ClearRecords();
     cam->Render();
@@ -66,10 +63,10 @@ TEST_F(FastCameraBlurTest, ShrinksThroughTheLevelsAndComesBackToTheDestination) 
 
 TEST_F(FastCameraBlurTest, OneLevelCopiesThePictureThroughAndTheRateIsCapped) {
     blur->targetFps = 20;
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     renderer.ClearRecords();
     for (int i = 0; i < 6; ++i) {
-        engine.Step(1.0f / 60.0f); // 0.1 s: two renders at 20 a second
+        harness.Step(); // 0.1 s: two renders at 20 a second
     }
     ASSERT_EQ(CopySizes().size(), 2U);
     EXPECT_EQ(renderer.copies().front().destination, target.get());

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "support/GameHarness.h"
 #include "support/GlScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,16 @@ namespace {
 class HsvColorModifierTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         object = GameObject::Create("Sprite");
         renderer = object->AddComponent<SpriteRenderer>(Sprite::Create(std::make_shared<Texture>(4, 4)));
         modifier = object->AddComponent<SpriteHsvModifier>();
-        engine.Step(1.0f / 60.0f);
+        harness.Step();
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     float UploadedHue() const { return renderer->propertyBlock().GetFloat("_hue"); }
 
-    NullBackend backend;
-    Engine engine{backend};
+    GameHarness harness;
     GameObject* object = nullptr;
     SpriteRenderer* renderer = nullptr;
     SpriteHsvModifier* modifier = nullptr;
@@ -108,11 +105,11 @@ TEST_F(HsvColorModifierTest, ValuesReachTheRendererOnlyAfterAChange) {
     block.SetFloat("_hue", 0.42f);
     block.SetColor("_Color", {1, 0.5f, 0.5f, 1});
     renderer->SetPropertyBlock(block);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(UploadedHue(), 0.42f);
 
     modifier->SetHue(0.1f);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(UploadedHue(), 0.1f);
     EXPECT_FALSE(modifier->isDirty);
     EXPECT_EQ(renderer->propertyBlock().GetColor("_Color"), (Color{1, 0.5f, 0.5f, 1}))
@@ -149,7 +146,7 @@ TEST_F(HsvColorModifierTest, HierarchyModifierLeavesSpritesWithTheirOwnModifierA
 
     hierarchy->SetHue(0.3f);
     hierarchy->SetEnabled(true);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     ASSERT_EQ(hierarchy->spriteRenderers.size(), 2U) << "its own and the child's, collected on enable";
     EXPECT_FLOAT_EQ(rootRenderer->propertyBlock().GetFloat("_hue"), 0.3f);
     EXPECT_FLOAT_EQ(childRenderer->propertyBlock().GetFloat("_hue"), 0.3f);
@@ -168,7 +165,7 @@ TEST_F(HsvColorModifierTest, ImageModifierOwnsItsMaterialAndSendsValuesThere) {
     EXPECT_EQ(image->material(), imageModifier->hsvMaterial);
     EXPECT_EQ(imageModifier->hsvMaterial->shader().name, "Custom/HsvEffect");
     imageModifier->SetValue(-0.4f);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(imageModifier->hsvMaterial->GetFloat("_value"), -0.4f);
     imageModifier->SetEnabled(false);
     EXPECT_EQ(image->material(), nullptr);

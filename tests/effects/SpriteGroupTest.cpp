@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/GameHarness.h"
 #include "support/GlScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,14 @@ namespace {
 class SpriteGroupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
         root = GameObject::Create("Group");
         first = root->AddComponent<SpriteRenderer>();
         first->SetColor({1, 0, 0, 1});
         second = GameObject::Create("Child", &root->transform())->AddComponent<SpriteRenderer>();
         second->SetColor({0, 1, 0, 0.6f});
     }
-    void TearDown() override { SceneManager::Reset(); }
 
-    NullBackend backend;
-    Engine engine{backend};
+    GameHarness harness;
     GameObject* root = nullptr;
     SpriteRenderer* first = nullptr;
     SpriteRenderer* second = nullptr;
@@ -34,13 +31,13 @@ TEST_F(SpriteGroupTest, AlphaMultipliesEachRecordedAlphaAndDisablingRestoresThem
     auto* group = root->AddComponent<SpriteGroup>();
     ASSERT_EQ(group->spriteRenderers.size(), 2U);
     group->m_alpha = 0.5f;
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(first->color().a, 0.5f);
     EXPECT_FLOAT_EQ(second->color().a, 0.3f);
     EXPECT_FLOAT_EQ(second->color().g, 1.0f) << "only alpha changes";
 
     second->SetColor({0, 1, 0, 0.9f}); // someone else changes it: untouched while the alpha stays
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(second->color().a, 0.9f);
 
     group->SetEnabled(false);
@@ -55,7 +52,7 @@ TEST_F(SpriteGroupTest, SceneListsOfUnequalLengthArePairedUpInsteadOfOverrun) {
     group->origColors = {Color(1, 0, 0, 0.8f)}; // one colour short
     group->m_alpha = 0.5f;
     root->SetActive(true);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     ASSERT_EQ(group->origColors.size(), 2U);
     EXPECT_FLOAT_EQ(first->color().a, 0.4f);
     EXPECT_FLOAT_EQ(second->color().a, 0.3f) << "its own alpha taken as the recorded one";
@@ -65,7 +62,7 @@ TEST_F(SpriteGroupTest, SceneListsOfUnequalLengthArePairedUpInsteadOfOverrun) {
     longer->spriteRenderers = {first};
     longer->origColors = {Color(1, 0, 0, 1), Color(0, 0, 0, 1), Color(0, 0, 0, 1)};
     longer->SetEnabled(true);
-    engine.Step(1.0f / 60.0f);
+    harness.Step();
     EXPECT_FLOAT_EQ(first->color().a, 1.0f);
 }
 

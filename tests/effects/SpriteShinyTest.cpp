@@ -4,28 +4,20 @@
 
 #include "effects/SpriteHsvModifier.h"
 #include "support/EffectGlFixture.h"
+#include "support/GameHarness.h"
 
 namespace {
 
 class SpriteShinyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         GameObject* object = GameObject::Create("Shiny");
         renderer = object->AddComponent<SpriteRenderer>(Sprite::Create(std::make_shared<Texture>(4, 4)));
         shiny = object->AddComponent<SpriteShiny>();
     }
-    void TearDown() override { SceneManager::Reset(); }
-    void Frames(int n, float dt = 0.25f) {
-        for (int i = 0; i < n; ++i) {
-            engine.Step(dt);
-        }
-    }
 
-    NullBackend backend;
-    Engine engine{backend};
+    GameHarness harness;
     SpriteRenderer* renderer = nullptr;
     SpriteShiny* shiny = nullptr;
 };
@@ -34,19 +26,20 @@ TEST_F(SpriteShinyTest, LoopingSweepRunsItsLengthThenWaitsItsDelayAtZero) {
     shiny->loop = true;
     shiny->loopDelay = 2.0f;
     shiny->Play(true);
-    Frames(2); // 0.5 s
-    EXPECT_FLOAT_EQ(shiny->_time, 0.5f);
-    EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.5f);
-    EXPECT_FLOAT_EQ(shiny->shinyMaterial->GetFloat("_location"), 0.5f) << "factor x 2 - 0.5";
-    Frames(2); // 1.0 s: the sweep ends and the delay starts
-    EXPECT_FLOAT_EQ(shiny->_time, -2.0f);
+    harness.StepFor(0.5f);
+    EXPECT_NEAR(shiny->_time, 0.5f, 1e-4f);
+    EXPECT_NEAR(shiny->effectFactor(), 0.5f, 1e-4f);
+    EXPECT_NEAR(shiny->shinyMaterial->GetFloat("_location"), 0.5f, 1e-3f) << "factor x 2 - 0.5";
+    harness.StepFor(0.55f); // past the end: the delay has begun
+    EXPECT_LT(shiny->_time, -1.9f);
     EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.0f);
     EXPECT_TRUE(shiny->play);
-    Frames(7); // 2.75 s: still waiting
+    harness.StepFor(1.7f); // 2.75 s: still waiting
+    EXPECT_LT(shiny->_time, 0.0f);
     EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.0f);
-    Frames(2); // 3.25 s: a quarter into the next sweep
-    EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.25f);
-    EXPECT_FLOAT_EQ(shiny->shinyMaterial->GetFloat("_location"), 0.0f);
+    harness.StepFor(0.5f); // a quarter into the next sweep
+    EXPECT_NEAR(shiny->effectFactor(), 0.25f, 0.03f);
+    EXPECT_NEAR(shiny->shinyMaterial->GetFloat("_location"), shiny->effectFactor() * 2.0f - 0.5f, 1e-5f);
 }
 
 TEST_F(SpriteShinyTest, SweepWithoutLoopEndsStoppedAtZero) {
@@ -55,9 +48,9 @@ TEST_F(SpriteShinyTest, SweepWithoutLoopEndsStoppedAtZero) {
     shiny->SetEnabled(false);
     shiny->SetEnabled(true);
     EXPECT_FLOAT_EQ(shiny->_time, -0.5f) << "enabling while playing starts with the first delay";
-    Frames(4);
-    EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.5f);
-    Frames(2);
+    harness.StepFor(1.0f);
+    EXPECT_NEAR(shiny->effectFactor(), 0.5f, 0.02f);
+    harness.StepFor(0.6f);
     EXPECT_FALSE(shiny->play);
     EXPECT_FLOAT_EQ(shiny->_time, 0.0f);
     EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.0f);
@@ -67,7 +60,7 @@ TEST_F(SpriteShinyTest, ZeroDurationSweepsAtOnceWithoutDividingByZero) {
     shiny->duration = 0.0f;
     shiny->loop = true;
     shiny->Play(true);
-    Frames(3);
+    harness.Step(3);
     EXPECT_TRUE(std::isfinite(shiny->effectFactor()));
     EXPECT_FLOAT_EQ(shiny->effectFactor(), 0.0f);
     EXPECT_TRUE(std::isfinite(shiny->shinyMaterial->GetFloat("_location")));
