@@ -32,7 +32,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       angularVelocity(other.angularVelocity), startColorMin(other.startColorMin),
       startColorMax(other.startColorMax), startColorPalette(other.startColorPalette), gravity(other.gravity),
       drag(other.drag), colorOverLifetime(other.colorOverLifetime), sizeOverLifetime(other.sizeOverLifetime),
-      useUnscaledTime(other.useUnscaledTime), sprite(other.sprite), rng_(NextSeed()) {}
+      flutterRate(other.flutterRate), useUnscaledTime(other.useUnscaledTime), sprite(other.sprite),
+      rng_(NextSeed()) {}
 
 void ParticleSystem::Awake() {
     if (playOnAwake) {
@@ -186,6 +187,7 @@ void ParticleSystem::EmitOne(float backdate) {
         p.color = Color::Lerp(startColorMin, startColorMax, Random01());
     }
     p.lifetime = std::max(0.001f, Draw(startLifetime));
+    p.flutterPhase = Random01() * 2.0f * std::numbers::pi_v<float>;
     particles_.push_back(p);
     if (backdate > 0.0f) {
         // Born part-way through the frame: catch up with the time since.
@@ -266,16 +268,27 @@ void ParticleSystem::BuildMesh() const {
     indexedQuads_ = count;
 
     const Vector4 uv = sprite != nullptr ? sprite->uvRect() : Vector4{0.0f, 0.0f, 1.0f, 1.0f};
+    const float aspect = sprite != nullptr && sprite->rect().width > 0.0f
+                             ? sprite->rect().height / sprite->rect().width
+                             : 1.0f;
+    const float flutter = flutterRate * 2.0f * std::numbers::pi_v<float>;
     // World-space particles are stored in the world; the renderer applies the transform, so undo it.
     const bool world = simulationSpace == SimulationSpace::World;
     const Affine2D toLocal = world ? transform().LocalToWorld().Inverse() : Affine2D{};
     for (std::size_t i = 0; i < count; ++i) {
         const Particle& p = particles_[i];
         const float t = p.age / p.lifetime;
-        const float half = 0.5f * p.size * SizeAt(t);
-        const float c = std::cos(p.rotation * kDegrees) * half;
-        const float s = std::sin(p.rotation * kDegrees) * half;
-        const Vector2 corners[4] = {{-c + s, -s - c}, {-c - s, -s + c}, {c - s, s + c}, {c + s, s - c}};
+        const float halfWidth =
+            0.5f * p.size * SizeAt(t) *
+            (flutter != 0.0f ? 0.25f + 0.75f * std::fabs(std::cos(p.flutterPhase + p.age * flutter)) : 1.0f);
+        const float halfHeight = 0.5f * p.size * SizeAt(t) * aspect;
+        const float cosR = std::cos(p.rotation * kDegrees);
+        const float sinR = std::sin(p.rotation * kDegrees);
+        // The corners (-w, -h), (-w, h), (w, h), (w, -h), turned by the particle's rotation.
+        const float cw = cosR * halfWidth, sw = sinR * halfWidth, ch = cosR * halfHeight,
+                    sh = sinR * halfHeight;
+        const Vector2 corners[4] = {
+            {-cw + sh, -sw - ch}, {-cw - sh, -sw + ch}, {cw - sh, sw + ch}, {cw + sh, sw - ch}};
         const Color colour = p.color * ColorAt(t);
         Vector3* v = &mesh_.vertices[i * 4];
         for (int k = 0; k < 4; ++k) {

@@ -88,10 +88,12 @@ public:
     float drag = 0.0f;
     std::vector<ColorKey> colorOverLifetime;
     std::vector<CurveKey> sizeOverLifetime;
+    /// Turns per second of a paper-like flip (the quad's width swings with it); 0 = no flip.
+    float flutterRate = 0.0f;
     /// Run on unscaled time (effects over a paused game).
     bool useUnscaledTime = false;
 
-    /// The picture of one particle (null draws white squares).
+    /// The picture of one particle (null draws white squares); quads take its shape.
     std::shared_ptr<Sprite> sprite;
     /// Seeds this system's own generator (the global one stays untouched for seeded shuffles).
     void SetRandomSeed(std::uint32_t seed) { rng_ = seed != 0 ? seed : 1; }
@@ -135,6 +137,7 @@ private:
         Color color;
         float age = 0.0f;
         float lifetime = 1.0f;
+        float flutterPhase = 0.0f;
     };
 
     void Reserve();
