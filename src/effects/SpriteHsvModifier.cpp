@@ -66,7 +66,7 @@ void SpriteHsvModifier::CollectRenderers() {
 std::vector<SpriteRenderer*> SpriteHsvModifier::LiveRenderers() const {
     std::vector<SpriteRenderer*> live;
     for (std::size_t i = 0; i < spriteRenderers.size(); ++i) {
-        if (i < rendererLifetimes_.size() && !rendererLifetimes_[i].expired()) {
+        if (i < rendererLifetimes_.size() && rendererLifetimes_[i].alive()) {
             live.push_back(spriteRenderers[i]);
         }
     }

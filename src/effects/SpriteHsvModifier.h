@@ -52,6 +52,6 @@ private:
     std::vector<SpriteRenderer*> LiveRenderers() const;
     SpriteRenderer* OwnRenderer();
 
-    std::vector<std::weak_ptr<const void>> rendererLifetimes_;
+    std::vector<LifetimeToken::Watch> rendererLifetimes_;
     bool collected_ = false;
 };
