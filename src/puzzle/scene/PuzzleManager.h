@@ -386,7 +386,7 @@ private:
     void SetBoardBlockingCanvas();
     void ApplyVolumeToMusic();
     bool RenderSharePicture();
-    bool rewardAdPending_ = false;
+    bool IsAdvertShowing() const;
     std::shared_ptr<QuickAnimationBase> coinCounter_;
     /// Advert and share answers may come after the scene is gone; they check this first.
     LifetimeToken lifetime_;

@@ -195,8 +195,12 @@ void PuzzleManager::OnFinishEffectEnd() {
     }
 }
 
+bool PuzzleManager::IsAdvertShowing() const {
+    return gameManager->adsManager != nullptr && gameManager->adsManager->isInFullscreenAd;
+}
+
 void PuzzleManager::ClickContinueRewardPanel() {
-    if (finishStage != FinishStage::RewardPanel || rewardAdPending_) {
+    if (finishStage != FinishStage::RewardPanel || IsAdvertShowing()) {
         return;
     }
     PlayClickSound();
@@ -207,24 +211,21 @@ void PuzzleManager::ClickContinueRewardPanel() {
 }
 
 void PuzzleManager::ClickAdForExtraReward() {
-    // One advert per finish screen: a second tap while it plays, or after the player moved on, asks for
-    // none, and a reward that arrives late pays nothing.
-    if (finishStage != FinishStage::RewardPanel || rewardAdPending_ || gameManager->adsManager == nullptr) {
+    // The reward panel pays once: taps while an advert plays ask for none, and a reward that arrives
+    // after the player moved on (or a second one) pays nothing.
+    if (finishStage != FinishStage::RewardPanel || gameManager->adsManager == nullptr || IsAdvertShowing()) {
         return;
     }
     PlayClickSound();
-    rewardAdPending_ = true;
     const bool shown = gameManager->adsManager->ShowRewardAd(lifetime_.Guard([this] {
-        if (!rewardAdPending_ || finishStage != FinishStage::RewardPanel) {
+        if (finishStage != FinishStage::RewardPanel) {
             return;
         }
-        rewardAdPending_ = false;
         isWatchedAdForExtraReward = true;
         gameManager->AnalyticsSendEventWatchedAd("MulPuzzleFinishReward");
         ContinueRewardPanel();
     }));
-    if (!shown && finishStage == FinishStage::RewardPanel) {
-        rewardAdPending_ = false;
+    if (!shown) {
         OpenNoAdPanel();
     }
 }
@@ -234,7 +235,6 @@ void PuzzleManager::ContinueRewardPanel() {
         return;
     }
     finishStage = FinishStage::FinalPicture;
-    rewardAdPending_ = false;
     PuzzlePlayObjects& ui = scene.play;
     const bool bannerShown =
         gameManager->adsManager == nullptr || !gameManager->adsManager->isBannerAdsDisabled;
