@@ -382,7 +382,8 @@ private:
     void ShowDefaultFinishEffect();
     void FillShareCard();
     void LeaveScene(const char* pausedEvent, const char* finishedEvent);
-    void CountCoinsUp(int from, int to, float delay);
+    /// Counts the coin label up from a value to the balance, after a delay in seconds.
+    void CountCoinsUp(int from, float delay);
     void SetBoardBlockingCanvas();
     void ApplyVolumeToMusic();
     bool RenderSharePicture();

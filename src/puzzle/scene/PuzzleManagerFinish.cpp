@@ -287,28 +287,38 @@ void PuzzleManager::ContinueRewardPanel() {
             gameManager->sharedAssetsData != nullptr ? gameManager->sharedAssetsData->puzzleImageCost : 0;
         ui.buyImageButton->SetInteractable(gameManager->HaveEnoughCoins(cost));
     }
-    CountCoinsUp(before - reward, gameManager->GetCoins(), kCoinCountDelay);
+    CountCoinsUp(before - reward, kCoinCountDelay);
     MarkStateChanged();
 }
 
-void PuzzleManager::CountCoinsUp(int from, int /*to*/, float delay) {
+void PuzzleManager::CountCoinsUp(int from, float delay) {
     // One counter at a time, and it ends on the balance as it is when it ends (a purchase made while it
-    // runs is counted in).
+    // runs is counted in). The delay is counted in frames of play, like the count itself.
     if (coinCounter_ != nullptr) {
         coinCounter_->finished = true;
     }
     Text* text = scene.play.coinsText;
     GameManager* gm = gameManager;
-    const auto start = Time::Now() + std::chrono::milliseconds(static_cast<int>(delay * 1000.0f));
+    auto count = std::make_shared<QuickAnimationFloat>(
+        0.0f, 1.0f, static_cast<float>(kCoinCountFrames), [text, gm, from](float t) {
+            const float value = static_cast<float>(from) + static_cast<float>(gm->GetCoins() - from) * t;
+            text->SetText(std::to_string(static_cast<int>(value)));
+        });
+    if (text == nullptr) {
+        return;
+    }
+    if (delay <= 0.0f) {
+        coinCounter_ = count;
+        quickAnimationManager->Add(count);
+        return;
+    }
+    QuickAnimationManager* tweens = quickAnimationManager.get();
     coinCounter_ = std::make_shared<QuickAnimationFloat>(
-        0.0f, 1.0f, static_cast<float>(kCoinCountFrames),
-        [text, gm, from](float t) {
-            if (text != nullptr) {
-                const float value = static_cast<float>(from) + static_cast<float>(gm->GetCoins() - from) * t;
-                text->SetText(std::to_string(static_cast<int>(value)));
-            }
-        },
-        start);
+        0.0f, 1.0f, delay * QuickAnimationBase::kFramesPerSecond, [](float) {},
+        [this, tweens, count] {
+            coinCounter_ = count;
+            tweens->Add(count);
+        });
     quickAnimationManager->Add(coinCounter_);
 }
 

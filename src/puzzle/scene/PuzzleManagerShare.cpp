@@ -49,7 +49,7 @@ void PuzzleManager::BuyPuzzleImage() {
         scene.play.buyImageButton->gameObject().SetActive(false);
     }
     PlayClickSound();
-    CountCoinsUp(before, gameManager->GetCoins(), 0.0f);
+    CountCoinsUp(before, 0.0f);
     MarkStateChanged();
 }
 
