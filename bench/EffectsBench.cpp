@@ -136,5 +136,12 @@ void BM_CameraBlur(benchmark::State& state) {
     Renderer::SetCurrent(nullptr);
     RenderTexture::ClearTemporaryPool();
 }
-BENCHMARK(BM_CameraBlur)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CameraBlur)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace
