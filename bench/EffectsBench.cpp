@@ -1,5 +1,6 @@
 // Frame costs of the effects: 200 emitters of 50 particles (simulation, their meshes and batching on
 // the headless renderer), and the blurred camera on a 1080 x 1920 picture through the GL renderer.
+#include "AllocationCounter.h"
 #include "effects/DownsampleChain.h"
 #include "effects/EffectShaders.h"
 #include "effects/FastCameraBlur.h"
@@ -72,10 +73,16 @@ void BM_ParticleFrame(benchmark::State& state) {
     HeadlessRenderer renderer;
     renderer.SetRecordVertices(false);
     int alive = 0;
+    long frames = 0;
+    AllocationCounter::Reset();
     for (auto _ : state) {
+        AllocationCounter::SetCounting(true);
         for (ParticleSystem* system : systems) {
             system->Simulate(1.0f / 60.0f);
+            benchmark::DoNotOptimize(system->drawMesh());
         }
+        AllocationCounter::SetCounting(false);
+        ++frames;
         renderer.ClearRecords();
         renderer.RenderFrame(1080, 1920);
         benchmark::DoNotOptimize(renderer.draws().size());
@@ -85,6 +92,9 @@ void BM_ParticleFrame(benchmark::State& state) {
     }
     state.counters["particles"] = static_cast<double>(alive);
     state.counters["draw_calls"] = static_cast<double>(renderer.drawCallsLastFrame());
+    // Simulation and mesh building of all 200 emitters; the renderer's own lists are not counted.
+    state.counters["particle_allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(AllocationCounter::count()) / static_cast<double>(frames) : 0.0;
     SceneManager::Reset();
 }
 BENCHMARK(BM_ParticleFrame)->Unit(benchmark::kMillisecond);
