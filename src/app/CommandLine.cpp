@@ -199,7 +199,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             if (!std::invoke(it->second, parser, value)) {
                 break;
             }
-        } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h") &&
+        } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h" ||
+                    name == "--version") &&
                    inlineValue) {
             parser.Fail(name + " takes no value");
             break;
@@ -209,6 +210,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             parser.result.options.log = true;
         } else if (name == "--help" || name == "-h") {
             parser.result.options.showHelp = true;
+        } else if (name == "--version") {
+            parser.result.options.showVersion = true;
         } else if (name.rfind("-", 0) == 0) {
             parser.Fail("unknown option '" + args[i] + "' (see --help)");
             break;
@@ -230,5 +233,6 @@ std::string CommandLine::Usage() {
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --headless         run without a window\n"
            "  --log              keep the log on standard error\n"
+           "  --version          print the version\n"
            "  --help             show this text\n";
 }

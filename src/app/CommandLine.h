@@ -19,6 +19,7 @@ struct GameOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 struct CommandLineResult {
