@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "puzzle/scene/PuzzleManager.h"
+#include "puzzle/scene/PuzzleSceneBuilder.h"
 
 std::filesystem::path GameSessionOptions::DefaultAdSettingsFile() {
     return Paths::PersistentDataPath() / DemoAdSettings::kFileName;
@@ -27,7 +29,9 @@ GameSession::GameSession(const GameSessionOptions& options)
                            [this](Scene& scene) { StartScene::Build(scene, services_, content_); });
     // The demo stands in for the main menu and the puzzle until their scenes exist.
     SceneManager::Register("MainMenu", &DemoScene::Build);
-    SceneManager::Register("Puzzle", &DemoScene::Build);
+    SceneManager::Register(PuzzleManager::kSceneName, [this](Scene& scene) {
+        PuzzleSceneBuilder::Build(scene, &services_.services().localization);
+    });
     SceneManager::LoadSceneImmediately(StartScene::kName);
 }
 

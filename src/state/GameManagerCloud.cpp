@@ -1,10 +1,8 @@
 // Games service and review: the games-service session and the review flow do the work; the game
 // manager forwards and answers what the session asks of the rest of the game.
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "state/GameManager.h"
-#include "state/GameServices.h"
 #include "state/MenuController.h"
 
 GamesServiceSession::Hooks GameManager::GamesSessionHooks() {

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,9 @@ struct FrameWatcher : Component {
 
 class HeadlessBackendTest : public ::testing::Test {
 protected:
+    // Each test runs a backend of its own (the one under test): the harness only gives a fresh engine.
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Application::Reset();
-        SceneManager::Reset();
+        GameHarness::ResetEngineState();
         SceneManager::Register("Test", [this](Scene&) {
             GameObject* cameraObject = GameObject::Create("Camera");
             camera_ = cameraObject->AddComponent<Camera>();
@@ -47,11 +46,7 @@ protected:
         });
         SceneManager::LoadSceneImmediately("Test");
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        Input::Reset();
-        Time::Reset();
-    }
+    void TearDown() override { GameHarness::ResetEngineState(); }
     Camera* camera_ = nullptr;
     FrameWatcher* watcher_ = nullptr;
 };
