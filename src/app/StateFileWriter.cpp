@@ -76,13 +76,20 @@ Json StateFileWriter::Describe() {
 }
 
 std::string StateFileWriter::Signature(bool withButtons) const {
-    std::string signature = SceneManager::ActiveScene().name() + "|" + std::to_string(Screen::width()) + "x" +
-                            std::to_string(Screen::height());
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a chain of string additions here.
+    std::string signature = SceneManager::ActiveScene().name();
+    signature.append("|")
+        .append(std::to_string(Screen::width()))
+        .append("x")
+        .append(std::to_string(Screen::height()));
     if (const SceneStateReporter* reporter = SceneStateReporter::Instance; reporter != nullptr) {
-        signature += "|" + reporter->SceneName() + "#" + std::to_string(reporter->StateRevision());
+        signature.append("|")
+            .append(reporter->SceneName())
+            .append("#")
+            .append(std::to_string(reporter->StateRevision()));
     }
     if (withButtons) {
-        signature += "|" + Buttons().dump();
+        signature.append("|").append(Buttons().dump());
     }
     return signature;
 }
