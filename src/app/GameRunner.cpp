@@ -83,6 +83,7 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
         Paths::SetPersistentDataPath(*options.dataDir);
     }
     Log::KeepOn(options.log);
+    Log::Info("Assets in " + Paths::AssetsPath().string());
     Application::SetTargetFrameRate(kTargetFrameRate);
     DesktopUrlOpener::Install();
 
