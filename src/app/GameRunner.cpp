@@ -83,15 +83,16 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
         Paths::SetPersistentDataPath(*options.dataDir);
     }
     Log::KeepOn(options.log);
-    Log::Info("Assets in " + Paths::AssetsPath().string());
-    Application::SetTargetFrameRate(kTargetFrameRate);
-    DesktopUrlOpener::Install();
-
+    // A refused command line prints its one line and nothing else.
     if (options.puzzle && !IsCataloguePicture(*options.puzzle)) {
         std::fprintf(stderr, "tessellune: --puzzle: no picture named '%s' in the catalogue\n",
                      options.puzzle->c_str());
         return CommandLine::kUsageError;
     }
+    Log::Info("Assets in " + Paths::AssetsPath().string());
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    DesktopUrlOpener::Install();
+
     ChosenBackend chosen = ChooseBackend(options);
     auto session = std::make_unique<GameSession>(SessionOptions(options));
     if (options.puzzle || options.continuePuzzle) {
