@@ -3,8 +3,6 @@
 # application icon at the usual sizes and the AppStream metadata where desktops look for them.
 include(GNUInstallDirs)
 
-set(TESSELLUNE_APP_ID "io.github.tessellune.Tessellune" CACHE STRING
-    "Reverse-DNS identifier of the desktop application (desktop entry, icon and metadata names)")
 set(TESSELLUNE_ICON_SIZES 16 24 32 48 64 128 256 512)
 
 install(TARGETS tessellune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

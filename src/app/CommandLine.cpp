@@ -100,6 +100,7 @@ struct Parser {
         }
         result.options.windowWidth = static_cast<int>(*w);
         result.options.windowHeight = static_cast<int>(*h);
+        result.options.windowSizeGiven = true;
         return true;
     }
     bool Screenshot(const std::string& value) {

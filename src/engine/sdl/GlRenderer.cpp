@@ -82,6 +82,13 @@ struct GlRenderer::State {
     std::map<std::tuple<const Shader*, std::uint64_t, std::string>, GlProgram> programs;
     const RenderTexture* boundTarget = nullptr;
     RectInt boundViewport;
+    /// The game's screen inside the window (see SetScreenArea); empty until set: the whole window.
+    RectInt screenArea;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool Letterboxed() const {
+        return screenArea.width > 0 && (screenArea.width != windowWidth || screenArea.height != windowHeight);
+    }
     std::shared_ptr<Texture> whiteTexture = Texture::white();
 
     GLuint Compile(GLenum kind, const std::string& source, const std::string& shaderName) {
@@ -329,10 +336,16 @@ struct GlRenderer::State {
     void SetScissor(const Batch& batch) {
         RectInt r = boundViewport;
         if (batch.hasClip) {
-            const int x0 = std::max(r.x, batch.clip.x);
-            const int y0 = std::max(r.y, batch.clip.y);
-            const int x1 = std::min(r.xMax(), batch.clip.xMax());
-            const int y1 = std::min(r.yMax(), batch.clip.yMax());
+            // Clip rectangles are in the target's pixels; the screen's start at the screen area.
+            RectInt clip = batch.clip;
+            if (boundTarget == nullptr) {
+                clip.x += screenArea.x;
+                clip.y += screenArea.y;
+            }
+            const int x0 = std::max(r.x, clip.x);
+            const int y0 = std::max(r.y, clip.y);
+            const int x1 = std::min(r.xMax(), clip.xMax());
+            const int y1 = std::min(r.yMax(), clip.yMax());
             r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
         gl->Scissor(r.x, r.y, r.width, r.height);
@@ -435,6 +448,20 @@ void GlRenderer::BeginFrame() {
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (state_->ok && state_->Letterboxed()) {
+        // The bars beside the game's screen.
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Viewport(0, 0, state_->windowWidth, state_->windowHeight);
+        gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void GlRenderer::SetScreenArea(int windowWidth, int windowHeight, RectInt area) {
+    state_->windowWidth = windowWidth;
+    state_->windowHeight = windowHeight;
+    state_->screenArea = area;
 }
 
 void GlRenderer::BindTarget(const RenderTexture* target, RectInt viewport) {
@@ -444,6 +471,10 @@ void GlRenderer::BindTarget(const RenderTexture* target, RectInt viewport) {
     GlFunctions& gl = *state_->gl;
     const GLuint framebuffer = state_->Framebuffer(target);
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (target == nullptr) {
+        viewport.x += state_->screenArea.x;
+        viewport.y += state_->screenArea.y;
+    }
     gl.Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
     gl.Enable(GL_SCISSOR_TEST);
     gl.Scissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -560,7 +591,9 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(const RenderTexture* source) {
     GlFunctions& gl = *state_->gl;
     gl.BindFramebuffer(GL_FRAMEBUFFER, state_->Framebuffer(source));
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const int left = source != nullptr ? 0 : state_->screenArea.x;
+    const int bottom = source != nullptr ? 0 : state_->screenArea.y;
+    gl.ReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     // GL reads the bottom row first; callers want the top first.
     std::vector<std::uint8_t> topDown(bottomUp.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4U;

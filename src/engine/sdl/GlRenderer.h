@@ -20,6 +20,11 @@ public:
 
     std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) override;
 
+    /// Where the game's screen lies in the window's drawable (in pixels from its lower left): all of
+    /// it, or a centred portrait rectangle on a window too wide for the portrait layout. The rest of
+    /// the window is cleared black every frame.
+    void SetScreenArea(int windowWidth, int windowHeight, RectInt area);
+
 protected:
     void BindTarget(const RenderTexture* target, RectInt viewport) override;
     void ClearTarget(bool color, bool depth, Color value) override;
