@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlVideoSetup.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <algorithm>
 #include <cmath>
@@ -65,13 +66,20 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     // One more hold on the GL library than SDL's own, so that closing the window does not unload the
     // driver: Mesa's drivers leak when unloaded, and unloading buys nothing before the process ends.
     SDL_GL_LoadLibrary(nullptr);
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (window_ == nullptr) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SetIcon(options.iconFile);
+    fullScreen_ = options.fullScreen;
+    Screen::SetFullScreen(fullScreen_);
+    windowedWidth_ = options.width;
+    windowedHeight_ = options.height;
     context_ = GlContext::Create(window_);
     if (context_ == nullptr) {
         return false;
@@ -101,7 +109,36 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     Log::Info("Drawing with " + glVersion() + " on " + GlString(GL_RENDERER) + ", video driver " +
               (driver != nullptr ? driver : "unknown"));
+    FollowScreen();
     return true;
+}
+
+void SdlBackend::SetIcon(const std::string& file) {
+    if (file.empty()) {
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        Log::Warning("No window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlBackend::FollowScreen() {
+    if (Screen::fullScreen() != fullScreen_) {
+        if (SDL_SetWindowFullscreen(window_, Screen::fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullScreen_ = Screen::fullScreen();
+        } else {
+            Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+            Screen::SetFullScreen(fullScreen_);
+        }
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    renderer_->SetScreenArea(events_->drawableWidth(), events_->drawableHeight(), events_->screenArea());
 }
 
 SdlBackend::~SdlBackend() {
@@ -125,6 +162,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::PumpEvents() {
     events_->PumpAll();
+    FollowScreen();
 }
 
 void SdlBackend::WaitForFrameSlot() {

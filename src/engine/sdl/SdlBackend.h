@@ -20,6 +20,10 @@ struct SdlBackendOptions {
     int height = 960;
     bool vsync = true;
     bool sound = true;
+    /// Opens filling the display (Screen::SetFullScreen switches later).
+    bool fullScreen = false;
+    /// PNG shown as the window's icon; none when empty or unreadable (logged).
+    std::string iconFile;
 };
 
 class SdlBackend : public Backend {
@@ -44,6 +48,9 @@ public:
     double WaitForEvents(double seconds) override;
 
     Renderer& renderer();
+    /// The window's size in points when it last was not full screen.
+    int windowedWidth() const { return windowedWidth_; }
+    int windowedHeight() const { return windowedHeight_; }
     bool isOffscreen() const { return offscreen_; }
     bool hasSound() const { return sound_; }
     /// "OpenGL ES 3.2 Mesa ..." or the desktop version string.
@@ -51,10 +58,16 @@ public:
 
     /// A long stall (a debugger, a dragged window) advances the game by at most this much.
     static constexpr float kMaxFrameDelta = 0.1f;
+    /// The window cannot be made smaller than a small phone's screen.
+    static constexpr int kMinimumWidth = 270;
+    static constexpr int kMinimumHeight = 480;
 
 private:
     SdlBackend() = default;
     bool OpenWindow(const SdlBackendOptions& options);
+    void SetIcon(const std::string& file);
+    /// Follows Screen::fullScreen(), notes the windowed size and places the game's screen area.
+    void FollowScreen();
     void WaitForFrameSlot();
 
     SDL_Window* window_ = nullptr;
@@ -66,5 +79,8 @@ private:
     double slept_ = 0.0;
     std::uint32_t wakeEvent_ = 0;
     bool offscreen_ = false;
+    bool fullScreen_ = false;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     bool sound_ = false;
 };
