@@ -259,6 +259,8 @@ public:
     static constexpr float kExtraHintsHiddenAt = 195.0f;
     static constexpr const char* kShareFileName = "shareImage.png";
     static constexpr int kShareSize = 512;
+    /// The final picture's largest side, in canvas units.
+    static constexpr float kFinalPictureSide = 972.0f;
 
     /// Where the finish screen is; every payment and scene change happens once, on the way forward.
     enum class FinishStage { Playing, Effect, RewardPanel, FinalPicture, Left };
@@ -387,6 +389,7 @@ private:
     void LeaveScene(const char* pausedEvent, const char* finishedEvent);
     /// Counts the coin label up from a value to the balance, after a delay in seconds.
     void CountCoinsUp(int from, float delay);
+    void FitFinalPicture();
     void SetBoardBlockingCanvas();
     void ApplyVolumeToMusic();
     bool RenderSharePicture();

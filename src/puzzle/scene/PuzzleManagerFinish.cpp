@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/localization/Localization.h"
 #include "puzzle/PuzzlePiece.h"
@@ -254,10 +255,8 @@ void PuzzleManager::ContinueRewardPanel() {
             scene.mainCameraFixer != nullptr && scene.mainCameraFixer->canvasScaler != nullptr) {
             scene.mainCameraFixer->canvasScaler->SetMatchWidthOrHeight(1.0f);
         }
-        if (scene.puzzleFinalImage != nullptr) {
-            scene.puzzleFinalImage->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        }
     }
+    FitFinalPicture();
     SetActive(ui.rewardPanel, false);
     SetActive(ui.noAdPanel, false);
     if (scene.imageBGRenderer != nullptr) {
@@ -289,6 +288,32 @@ void PuzzleManager::ContinueRewardPanel() {
     }
     CountCoinsUp(before - reward, kCoinCountDelay);
     MarkStateChanged();
+}
+
+void PuzzleManager::FitFinalPicture() {
+    // The final picture takes the room between the coins at the top and the finish buttons above the
+    // banner, as large as the layout allows, on every screen shape. The finish screen has a canvas of
+    // its own, so the room is measured on the screen and turned into the picture's canvas units.
+    PuzzlePlayObjects& ui = scene.play;
+    if (scene.puzzleFinalImage == nullptr || ui.finishButtons == nullptr || ui.coinsText == nullptr) {
+        return;
+    }
+    RectTransform* picture = RectTransform::Of(scene.puzzleFinalImage->gameObject());
+    const Rect parentOnScreen = RectTransform::Of(picture->transform().parent()->gameObject())->worldRect();
+    if (parentOnScreen.height <= 0.0f) {
+        return;
+    }
+    const float unitsPerPixel = picture->parentRect().height / parentOnScreen.height;
+    const float gap = 32.0f / unitsPerPixel;
+    const float bottom = RectTransform::Of(*ui.finishButtons)->worldRect().yMax() + gap - parentOnScreen.y;
+    const float top = RectTransform::Of(ui.coinsText->transform().parent()->gameObject())->worldRect().y -
+                      gap - parentOnScreen.y;
+    const float side = std::clamp((top - bottom) * unitsPerPixel, 0.0f, kFinalPictureSide);
+    picture->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    picture->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    picture->SetPivot({0.5f, 0.5f});
+    picture->SetSizeDelta({side, side});
+    picture->SetAnchoredPosition({0.0f, (top + bottom) * 0.5f * unitsPerPixel});
 }
 
 void PuzzleManager::CountCoinsUp(int from, float delay) {

@@ -2,6 +2,7 @@
 // its advert offers paid exactly once, the review rule, the finish effect that always ends, the ways
 // back to the menu and what they save.
 #include "ads/IronSourceManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/MediationAdEvents.h"
 #include "puzzle/scene/PuzzlePlayFixture.h"
@@ -201,3 +202,33 @@ TEST_F(PuzzleFinishTest, TheFinishButtonsTellTheMenuWhereToGo) {
         EXPECT_NE(std::find(names.begin(), names.end(), c.event), names.end()) << c.event;
     }
 }
+
+class PuzzleFinishScreenShapeTest : public PuzzleFinishTest,
+                                    public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        UseScreen(GetParam().first, GetParam().second);
+        PuzzleFinishTest::SetUp();
+    }
+};
+
+TEST_P(PuzzleFinishScreenShapeTest, TheFinalPictureFitsTheScreenAboveTheFinishButtons) {
+    Start(2, 2);
+    SolveWithHints();
+    WaitForRewardPanel();
+    Press("ContinueRewardButton");
+    const Rect picture = RectTransform::Of(pm().scene.puzzleFinalImage->gameObject())->worldRect();
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    const Rect buttons = RectTransform::Of(*pm().scene.play.finishButtons)->worldRect();
+    EXPECT_NEAR(picture.width, picture.height, 1.0f);
+    EXPECT_GT(picture.width, 0.65f * width) << "large on every shape";
+    EXPECT_LE(picture.width, 0.9f * width + 1.0f);
+    EXPECT_GE(picture.x, 0.0f);
+    EXPECT_LE(picture.yMax(), height);
+    EXPECT_GE(picture.y, buttons.yMax()) << "clear of the finish buttons";
+    EXPECT_GE(buttons.y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleFinishScreenShapeTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 2400}, std::pair{768, 1024}));
