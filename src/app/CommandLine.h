@@ -21,7 +21,10 @@ struct GameOptions {
     bool log = false;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// --window was given: it wins over the size the window was left at.
+    bool windowSizeGiven = false;
     bool showHelp = false;
+    bool showVersion = false;
     /// A puzzle to open once the game has started: catalogue picture, columns x rows, connector shape,
     /// turned pieces, and the seed of the random generator (connectors, turns and tray order repeat).
     std::optional<std::string> puzzle;

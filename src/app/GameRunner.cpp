@@ -7,12 +7,15 @@
 #include "app/PuzzleLaunch.h"
 #include "app/Screenshot.h"
 #include "app/StateFileWriter.h"
+#include "app/WindowControls.h"
+#include "app/WindowSettings.h"
 #include "catalogue/SpriteCatalogueLoader.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlTextRasterizer.h"
@@ -30,18 +33,35 @@ constexpr int kRuntimeFailure = 1;
 struct ChosenBackend {
     std::unique_ptr<Backend> backend;
     Renderer* renderer = nullptr;
+    /// The desktop window, when there is one.
+    SdlBackend* window = nullptr;
     /// No window could be opened, so frames are not drawn.
     bool fellBackToHeadless = false;
 };
 
+/// The window as the player left it, unless the command line names a size.
+WindowSettings StartWindow(const GameOptions& options) {
+    WindowSettings start{options.windowWidth, options.windowHeight, false};
+    if (!options.windowSizeGiven) {
+        if (auto saved = WindowSettings::Load(WindowSettings::FileIn(Paths::PersistentDataPath()))) {
+            start = *saved;
+        }
+    }
+    return start;
+}
+
 ChosenBackend ChooseBackend(const GameOptions& options) {
     ChosenBackend chosen;
     if (!options.headless) {
+        const WindowSettings start = StartWindow(options);
         SdlBackendOptions sdl;
         sdl.title = Application::productName();
-        sdl.width = options.windowWidth;
-        sdl.height = options.windowHeight;
+        sdl.width = start.width;
+        sdl.height = start.height;
+        sdl.fullScreen = start.fullScreen;
+        sdl.iconFile = (Paths::AssetsPath() / "icons" / "tessellune-128.png").string();
         if (auto window = SdlBackend::Create(sdl)) {
+            chosen.window = window.get();
             if (auto text = std::make_shared<SdlTextRasterizer>(); text->ready()) {
                 TextRasterizer::SetCurrent(std::move(text));
             }
@@ -83,14 +103,16 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
         Paths::SetPersistentDataPath(*options.dataDir);
     }
     Log::KeepOn(options.log);
-    Application::SetTargetFrameRate(kTargetFrameRate);
-    DesktopUrlOpener::Install();
-
+    // A refused command line prints its one line and nothing else.
     if (options.puzzle && !IsCataloguePicture(*options.puzzle)) {
         std::fprintf(stderr, "tessellune: --puzzle: no picture named '%s' in the catalogue\n",
                      options.puzzle->c_str());
         return CommandLine::kUsageError;
     }
+    Log::Info("Assets in " + Paths::AssetsPath().string());
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    DesktopUrlOpener::Install();
+
     ChosenBackend chosen = ChooseBackend(options);
     auto session = std::make_unique<GameSession>(SessionOptions(options));
     if (options.puzzle || options.continuePuzzle) {
@@ -111,10 +133,17 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
         StateFileWriter::Create(*options.stateFile);
     }
 
+    WindowControls::Create();
+
     Engine engine(*chosen.backend);
     engine.Run(options.frames);
     if (!Application::isQuitRequested()) {
         Application::RaiseQuit(); // the frame count ran out: components still hear about the end
+    }
+    // A player's window is remembered; a run limited to a number of frames is a script's.
+    if (chosen.window != nullptr && options.frames == 0) {
+        WindowSettings{chosen.window->windowedWidth(), chosen.window->windowedHeight(), Screen::fullScreen()}
+            .Save(WindowSettings::FileIn(Paths::PersistentDataPath()));
     }
 
     int status = 0;

@@ -210,4 +210,5 @@ TEST_F(CommandLineTest, GameExitsWithStatusTwoAndOneLineOnStandardError) {
     const auto [status, text] = RunGame("--help", err);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(text.empty()) << text;
+    EXPECT_EQ(RunGame("--version=2", err).first, 2);
 }

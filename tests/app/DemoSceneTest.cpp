@@ -6,7 +6,6 @@
 #include "app/demo/DemoLayout.h"
 #include "app/demo/DemoPuzzle.h"
 #include "app/demo/DemoStyle.h"
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +13,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -27,46 +25,23 @@ namespace {
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Audio::Reset();
+        harness_.input().SetSource(ScriptedInput::Source::Finger);
         sounds_ = static_cast<NullAudioDevice*>(&Audio::SetDevice(std::make_unique<NullAudioDevice>()));
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
-        SceneManager::Reset();
-        backend_ = std::make_unique<HeadlessBackend>(540, 960);
-        engine_ = std::make_unique<Engine>(*backend_);
         SceneManager::Register(DemoScene::kName, &DemoScene::Build);
-        SceneManager::LoadSceneImmediately(DemoScene::kName);
-        engine_->Step();
+        harness_.LoadScene(DemoScene::kName);
         puzzle_ = SceneManager::ActiveScene().Find("Demo")->GetComponent<DemoPuzzle>();
         board_ = SceneManager::ActiveScene().Find("Board Camera")->GetComponent<Camera>();
         tray_ = SceneManager::ActiveScene().Find("Tray Camera")->GetComponent<Camera>();
         ASSERT_NE(puzzle_, nullptr);
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        engine_.reset();
-        backend_.reset();
-        Audio::Reset();
-        Input::Reset();
-    }
     static Vector2 ScreenOf(const Camera& camera, Vector2 world) {
         return camera.WorldToScreenPoint({world.x, world.y, 0.0f}).xy();
     }
     /// A finger going down at a, moving to b in a few frames and lifting there.
-    void DragFinger(Vector2 a, Vector2 b) {
-        Input::FingerDown(1, a);
-        engine_->Step();
-        for (int i = 1; i <= 4; ++i) {
-            Input::FingerMove(1, a + (b - a) * (static_cast<float>(i) / 4.0f));
-            engine_->Step();
-        }
-        Input::FingerUp(1, b);
-        engine_->Step();
-    }
+    void DragFinger(Vector2 a, Vector2 b) { harness_.input().Drag({a, b}, 4); }
 
-    std::unique_ptr<HeadlessBackend> backend_;
-    std::unique_ptr<Engine> engine_;
+    GameHarness harness_{540, 960};
     NullAudioDevice* sounds_ = nullptr;
     DemoPuzzle* puzzle_ = nullptr;
     Camera* board_ = nullptr;
@@ -77,11 +52,11 @@ protected:
 TEST_F(DemoSceneTest, HundredsOfTilesShareOneTextureAndBatch) {
     EXPECT_EQ(puzzle_->tileCount(), DemoStyle::kGrid * DemoStyle::kGrid);
     EXPECT_EQ(puzzle_->placedCount(), puzzle_->tileCount() - DemoStyle::kMissing);
-    backend_->renderer().ClearRecords();
-    engine_->Step();
+    harness_.backend().renderer().ClearRecords();
+    harness_.Step();
     // The board camera draws its backdrop, then every placed tile in one call.
     std::vector<const HeadlessRenderer::RecordedDraw*> boardDraws;
-    for (const auto& draw : backend_->renderer().draws()) {
+    for (const auto& draw : harness_.backend().renderer().draws()) {
         if (draw.camera == board_) {
             boardDraws.push_back(&draw);
         }
@@ -150,8 +125,7 @@ TEST_F(DemoSceneTest, TileDroppedAwayFromItsCellStaysLooseAndCanGoBackToTheTray)
 
 TEST_F(DemoSceneTest, PinchZoomsTheBoardWithinItsLimits) {
     const float full = board_->orthographicSize();
-    Input::Pinch(2.0f);
-    engine_->Step();
+    harness_.input().TouchpadPinch(2.0f);
     EXPECT_NEAR(board_->orthographicSize(), full / 2.0f, 1e-4f);
 
     // Panning while zoomed stays inside the picture.
@@ -161,11 +135,9 @@ TEST_F(DemoSceneTest, PinchZoomsTheBoardWithinItsLimits) {
     const float halfView = board_->orthographicSize() * board_->aspect();
     EXPECT_NEAR(board_->transform().position().x + halfView, full * board_->aspect(), 1e-3f);
 
-    Input::Wheel(100.0f, true);
-    engine_->Step();
+    harness_.input().Wheel(100.0f, true, centre);
     EXPECT_FLOAT_EQ(board_->orthographicSize(), DemoPuzzle::kMinZoomSize);
-    Input::Wheel(-100.0f, true);
-    engine_->Step();
+    harness_.input().Wheel(-100.0f, true, centre);
     EXPECT_FLOAT_EQ(board_->orthographicSize(), full);
     EXPECT_NEAR(board_->transform().position().x, 0.0f, 1e-4f);
 }
@@ -199,10 +171,7 @@ TEST_F(DemoSceneTest, ButtonTapPlaysTheClickAndShufflesTheTray) {
     const auto before = trayPositions();
     const Vector2 centre = RectTransform::Of(hud->button()->gameObject())->worldRect().center();
     sounds_->ClearCalls();
-    Input::FingerDown(1, centre);
-    engine_->Step();
-    Input::FingerUp(1, centre);
-    engine_->Step();
+    harness_.input().Tap(centre);
 
     ASSERT_EQ(sounds_->calls().size(), 1u);
     EXPECT_NE(sounds_->clips().at(sounds_->calls()[0].clip).first.find("click.ogg"), std::string::npos);

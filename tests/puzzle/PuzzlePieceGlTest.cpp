@@ -14,6 +14,7 @@
 #include "puzzle/PieceOutline.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzlePiece.h"
+#include "support/GameHarness.h"
 
 #include <array>
 #include <cmath>
@@ -62,8 +63,6 @@ public:
 class PuzzlePieceGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Screen::SetSize(kScreen, kScreen);
         if (Context() == nullptr) {
             Log::Info("GL piece test skipped: " + contextError_);
             GTEST_SKIP() << contextError_;
@@ -76,9 +75,8 @@ protected:
     void TearDown() override {
         PuzzleBoard::Instance = nullptr;
         Renderer::SetCurrent(nullptr);
-        SceneManager::Reset(); // renderers and textures go before the renderer
+        GameHarness::ResetEngineState(); // renderers and textures go before the renderer
         renderer_.reset();
-        Screen::SetSize(540, 960);
     }
     /// One context for the run, never closed (closing unloads the driver, whose memory the leak checker
     /// would then blame on us).
@@ -88,6 +86,7 @@ protected:
         return context;
     }
     static inline std::string contextError_;
+    GameHarness harness_{kScreen, kScreen};
     std::unique_ptr<GlRenderer> renderer_;
     NoBoard board_;
 };

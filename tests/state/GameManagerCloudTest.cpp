@@ -62,7 +62,7 @@ TEST_F(GameManagerCloud, TiesKeepTheLocalSaveAndAnEarlierGiftDayCountsOneMore) {
     };
     for (const Case c :
          {Case{DateTime::FromParts(2026, 12, 22), false}, Case{DateTime::FromParts(2026, 12, 20), true}}) {
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         analytics.events.clear();
         games.commits.clear();
@@ -85,7 +85,7 @@ TEST_F(GameManagerCloud, AnOptOutOnEitherSideSurvivesTheRestoreAndARestart) {
         SCOPED_TRACE(std::string("local ") + (c.localOptedOut ? "out" : "in") + ", cloud " +
                      (c.cloudOptedOut ? "out" : "in"));
         const bool optedOut = c.localOptedOut || c.cloudOptedOut;
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         analytics.submissionEnabled = true;
         analytics.initializeCalls = 0;
@@ -151,7 +151,7 @@ TEST_F(GameManagerCloud, BackupCarriesOnlyTheLastFiveUnfinishedPuzzles) {
 TEST_F(GameManagerCloud, ACloudSaveIsReportedSavedOnlyWhenItsTimeIsSavedOnThisDeviceToo) {
     for (const bool localSaveWorks : {true, false}) {
         SCOPED_TRACE(localSaveWorks ? "the local save works" : "the local save fails");
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         games.commits.clear();
         // A folder in the way of the temporary file makes every local save fail, also for root.

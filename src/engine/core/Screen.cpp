@@ -5,6 +5,7 @@ namespace {
 int g_width = 540;
 int g_height = 960;
 float g_dpi = 96.0f;
+bool g_fullScreen = false;
 } // namespace
 
 int Screen::width() {
@@ -22,4 +23,10 @@ void Screen::SetSize(int width, int height) {
 }
 void Screen::SetDpi(float dpi) {
     g_dpi = dpi;
+}
+bool Screen::fullScreen() {
+    return g_fullScreen;
+}
+void Screen::SetFullScreen(bool fullScreen) {
+    g_fullScreen = fullScreen;
 }

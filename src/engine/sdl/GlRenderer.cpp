@@ -2,6 +2,8 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderTexture.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kUvAttribute = 1;
 constexpr GLuint kColorAttribute = 2;
+/// "a_prop0" onwards: the shader's per-vertex properties.
+constexpr GLuint kFirstPropertyAttribute = 3;
 
 /// The device copy of a texture; a render texture also has its framebuffer. It frees them only while
 /// the renderer (and so its context) is alive.
@@ -63,12 +67,28 @@ struct GlRenderer::State {
     std::shared_ptr<GlFunctions> gl = std::make_shared<GlFunctions>();
     bool ok = false;
     GLuint vao = 0;
-    GLuint vbo = 0;
-    GLuint ibo = 0;
+    /// Where a draw's vertices, indices and vertex properties are.
+    struct Buffers {
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        GLuint params = 0;
+    };
+    Buffers frame;
+    /// Blits draw the same quad every time: it stays in buffers of its own, so a chain of blits does not
+    /// replace buffers the previous blit is still drawing from (which makes the driver wait for it).
+    Buffers blit;
+    bool blitQuadUploaded = false;
     // Programs by shader, its revision and the enabled keywords; a failed compile is kept as id 0.
     std::map<std::tuple<const Shader*, std::uint64_t, std::string>, GlProgram> programs;
     const RenderTexture* boundTarget = nullptr;
     RectInt boundViewport;
+    /// The game's screen inside the window (see SetScreenArea); empty until set: the whole window.
+    RectInt screenArea;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool Letterboxed() const {
+        return screenArea.width > 0 && (screenArea.width != windowWidth || screenArea.height != windowHeight);
+    }
     std::shared_ptr<Texture> whiteTexture = Texture::white();
 
     GLuint Compile(GLenum kind, const std::string& source, const std::string& shaderName) {
@@ -111,6 +131,10 @@ struct GlRenderer::State {
         gl->BindAttribLocation(id, kPositionAttribute, "a_position");
         gl->BindAttribLocation(id, kUvAttribute, "a_uv");
         gl->BindAttribLocation(id, kColorAttribute, "a_color");
+        for (int slot = 0; slot < Shader::kMaxVertexPropertySlots; ++slot) {
+            const std::string name = "a_prop" + std::to_string(slot);
+            gl->BindAttribLocation(id, kFirstPropertyAttribute + static_cast<GLuint>(slot), name.c_str());
+        }
         gl->LinkProgram(id);
         gl->DeleteShader(vs);
         gl->DeleteShader(fs);
@@ -262,26 +286,66 @@ struct GlRenderer::State {
         }
     }
 
-    void Upload(const BatchGeometry& geometry) {
+    void Upload(const BatchGeometry& geometry, const Buffers& buffers) {
         gl->BindVertexArray(vao);
-        gl->BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl->BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
         gl->BufferData(GL_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(BatchVertex)),
                        geometry.vertices.data(), GL_STREAM_DRAW);
-        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
         gl->BufferData(GL_ELEMENT_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
                        geometry.indices.data(), GL_STREAM_DRAW);
+        if (!geometry.params.empty()) {
+            gl->BindBuffer(GL_ARRAY_BUFFER, buffers.params);
+            gl->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.params.size() * sizeof(float)),
+                           geometry.params.data(), GL_STREAM_DRAW);
+        }
+    }
+
+    /// Points the vertex inputs at the batch's own vertices (its indices count from its first one).
+    void PointAttributes(const Batch& batch, const Buffers& buffers) {
+        const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+        const std::size_t base = static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex);
+        gl->BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+        gl->VertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, x)));
+        gl->VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, u)));
+        gl->VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, r)));
+        if (batch.paramSlots > 0) {
+            gl->BindBuffer(GL_ARRAY_BUFFER, buffers.params);
+        }
+        const auto paramStride = static_cast<GLsizei>(batch.paramSlots * 4U * sizeof(float));
+        for (GLuint slot = 0; slot < static_cast<GLuint>(Shader::kMaxVertexPropertySlots); ++slot) {
+            const GLuint attribute = kFirstPropertyAttribute + slot;
+            if (slot < batch.paramSlots) {
+                const std::size_t offset = (batch.paramOffset + slot * 4U) * sizeof(float);
+                gl->EnableVertexAttribArray(attribute);
+                gl->VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, paramStride,
+                                        reinterpret_cast<const void*>(offset));
+            } else {
+                gl->DisableVertexAttribArray(attribute);
+                gl->VertexAttrib4f(attribute, 0.0f, 0.0f, 0.0f, 0.0f);
+            }
+        }
     }
 
     /// The viewport, cut down to the batch's clip rectangle when it has one.
     void SetScissor(const Batch& batch) {
         RectInt r = boundViewport;
         if (batch.hasClip) {
-            const int x0 = std::max(r.x, batch.clip.x);
-            const int y0 = std::max(r.y, batch.clip.y);
-            const int x1 = std::min(r.xMax(), batch.clip.xMax());
-            const int y1 = std::min(r.yMax(), batch.clip.yMax());
+            // Clip rectangles are in the target's pixels; the screen's start at the screen area.
+            RectInt clip = batch.clip;
+            if (boundTarget == nullptr) {
+                clip.x += screenArea.x;
+                clip.y += screenArea.y;
+            }
+            const int x0 = std::max(r.x, clip.x);
+            const int y0 = std::max(r.y, clip.y);
+            const int x1 = std::min(r.xMax(), clip.xMax());
+            const int y1 = std::min(r.yMax(), clip.yMax());
             r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         }
         gl->Scissor(r.x, r.y, r.width, r.height);
@@ -289,7 +353,14 @@ struct GlRenderer::State {
 
     void Draw(const BatchGeometry& geometry, const std::vector<Batch>& batches,
               const Matrix4x4& viewProjection) {
-        Upload(geometry);
+        Upload(geometry, frame);
+        DrawUploaded(batches, viewProjection, frame);
+    }
+
+    void DrawUploaded(const std::vector<Batch>& batches, const Matrix4x4& viewProjection,
+                      const Buffers& buffers) {
+        gl->BindVertexArray(vao);
+        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
         for (const Batch& batch : batches) {
             SetScissor(batch);
             const std::vector<std::string> none;
@@ -299,6 +370,7 @@ struct GlRenderer::State {
                 continue;
             }
             gl->UseProgram(program.id);
+            PointAttributes(batch, buffers);
             SetBlend(batch.blend);
             SetUniforms(program, batch, viewProjection);
             gl->DrawElements(
@@ -314,10 +386,13 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
         return;
     }
     gl.GenVertexArrays(1, &state_->vao);
-    gl.GenBuffers(1, &state_->vbo);
-    gl.GenBuffers(1, &state_->ibo);
+    for (State::Buffers* buffers : {&state_->frame, &state_->blit}) {
+        gl.GenBuffers(1, &buffers->vbo);
+        gl.GenBuffers(1, &buffers->ibo);
+        gl.GenBuffers(1, &buffers->params);
+    }
     gl.BindVertexArray(state_->vao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, state_->vbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, state_->frame.vbo);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     gl.EnableVertexAttribArray(kPositionAttribute);
     gl.VertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
@@ -342,8 +417,11 @@ GlRenderer::~GlRenderer() {
             gl.DeleteProgram(program.id);
         }
     }
-    gl.DeleteBuffers(1, &state_->vbo);
-    gl.DeleteBuffers(1, &state_->ibo);
+    for (State::Buffers* buffers : {&state_->frame, &state_->blit}) {
+        gl.DeleteBuffers(1, &buffers->vbo);
+        gl.DeleteBuffers(1, &buffers->ibo);
+        gl.DeleteBuffers(1, &buffers->params);
+    }
     gl.DeleteVertexArrays(1, &state_->vao);
 }
 
@@ -359,11 +437,31 @@ const char* GlRenderer::versionString() const {
     return version != nullptr ? version : "unknown";
 }
 
+void GlRenderer::WaitUntilDrawn() {
+    if (state_->ok) {
+        state_->gl->Finish();
+    }
+}
+
 void GlRenderer::BeginFrame() {
     GlFunctions& gl = *state_->gl;
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (state_->ok && state_->Letterboxed()) {
+        // The bars beside the game's screen.
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Viewport(0, 0, state_->windowWidth, state_->windowHeight);
+        gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void GlRenderer::SetScreenArea(int windowWidth, int windowHeight, RectInt area) {
+    state_->windowWidth = windowWidth;
+    state_->windowHeight = windowHeight;
+    state_->screenArea = area;
 }
 
 void GlRenderer::BindTarget(const RenderTexture* target, RectInt viewport) {
@@ -373,6 +471,10 @@ void GlRenderer::BindTarget(const RenderTexture* target, RectInt viewport) {
     GlFunctions& gl = *state_->gl;
     const GLuint framebuffer = state_->Framebuffer(target);
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (target == nullptr) {
+        viewport.x += state_->screenArea.x;
+        viewport.y += state_->screenArea.y;
+    }
     gl.Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
     gl.Enable(GL_SCISSOR_TEST);
     gl.Scissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -427,7 +529,18 @@ void GlRenderer::BlitTexture(const Texture& source, const RenderTexture* destina
     batch.indexCount = 6;
     batch.vertexCount = 4;
     batch.itemCount = 1;
-    state_->Draw(quad, {batch}, Matrix4x4::identity());
+    const bool withProperties = material != nullptr && !material->shader().vertexProperties.empty();
+    if (withProperties) {
+        DrawItem item;
+        item.material = material;
+        Batcher::AppendVertexProperties(item, quad.vertices.size(), quad.params);
+        batch.paramSlots = static_cast<std::uint32_t>(material->shader().vertexProperties.size());
+    }
+    if (withProperties || !state_->blitQuadUploaded) {
+        state_->Upload(quad, state_->blit);
+        state_->blitQuadUploaded = !withProperties;
+    }
+    state_->DrawUploaded({batch}, Matrix4x4::identity(), state_->blit);
 }
 
 void GlRenderer::CopyTextureRegion(const Texture& source, RectInt sourceRect,
@@ -478,7 +591,9 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(const RenderTexture* source) {
     GlFunctions& gl = *state_->gl;
     gl.BindFramebuffer(GL_FRAMEBUFFER, state_->Framebuffer(source));
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const int left = source != nullptr ? 0 : state_->screenArea.x;
+    const int bottom = source != nullptr ? 0 : state_->screenArea.y;
+    gl.ReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     // GL reads the bottom row first; callers want the top first.
     std::vector<std::uint8_t> topDown(bottomUp.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4U;

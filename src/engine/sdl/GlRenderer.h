@@ -15,8 +15,15 @@ public:
     bool ok() const;
     /// "OpenGL ES 3.x ..." or "3.3 ..." as the driver reports it.
     const char* versionString() const;
+    /// Waits until the device has carried out everything issued so far (benchmarks, read-back timing).
+    void WaitUntilDrawn();
 
     std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) override;
+
+    /// Where the game's screen lies in the window's drawable (in pixels from its lower left): all of
+    /// it, or a centred portrait rectangle on a window too wide for the portrait layout. The rest of
+    /// the window is cleared black every frame.
+    void SetScreenArea(int windowWidth, int windowHeight, RectInt area);
 
 protected:
     void BindTarget(const RenderTexture* target, RectInt viewport) override;

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/GlContext.h"
 #include "engine/sdl/GlRenderer.h"
@@ -14,8 +15,10 @@
 #include "engine/sdl/SdlVideoSetup.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::string GlString(unsigned int name) {
@@ -63,13 +66,20 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     // One more hold on the GL library than SDL's own, so that closing the window does not unload the
     // driver: Mesa's drivers leak when unloaded, and unloading buys nothing before the process ends.
     SDL_GL_LoadLibrary(nullptr);
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (window_ == nullptr) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    SetIcon(options.iconFile);
+    fullScreen_ = options.fullScreen;
+    Screen::SetFullScreen(fullScreen_);
+    windowedWidth_ = options.width;
+    windowedHeight_ = options.height;
     context_ = GlContext::Create(window_);
     if (context_ == nullptr) {
         return false;
@@ -85,13 +95,54 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     }
     Renderer::SetCurrent(renderer_.get());
     events_ = std::make_unique<SdlEventMapper>(window_);
+    // Work posted from another thread wakes the idle wait through an event of our own; SDL_PushEvent
+    // may be called from any thread.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
+        const std::uint32_t type = wakeEvent_;
+        MainThreadQueue::SetWakeHandler([type] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     Log::Info("Drawing with " + glVersion() + " on " + GlString(GL_RENDERER) + ", video driver " +
               (driver != nullptr ? driver : "unknown"));
+    FollowScreen();
     return true;
 }
 
+void SdlBackend::SetIcon(const std::string& file) {
+    if (file.empty()) {
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        Log::Warning("No window icon: " + std::string(IMG_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlBackend::FollowScreen() {
+    if (Screen::fullScreen() != fullScreen_) {
+        if (SDL_SetWindowFullscreen(window_, Screen::fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullScreen_ = Screen::fullScreen();
+        } else {
+            Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+            Screen::SetFullScreen(fullScreen_);
+        }
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    renderer_->SetScreenArea(events_->drawableWidth(), events_->drawableHeight(), events_->screenArea());
+}
+
 SdlBackend::~SdlBackend() {
+    MainThreadQueue::SetWakeHandler(nullptr);
     if (sound_) {
         Audio::SetDevice(nullptr); // closes the mixer before SDL goes
     }
@@ -111,6 +162,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::PumpEvents() {
     events_->PumpAll();
+    FollowScreen();
 }
 
 void SdlBackend::WaitForFrameSlot() {
@@ -134,16 +186,43 @@ float SdlBackend::NextFrameDelta() {
     const Uint64 now = SDL_GetPerformanceCounter();
     float delta = 1.0f / 60.0f;
     if (lastFrame_ != 0) {
-        delta = static_cast<float>(static_cast<double>(now - lastFrame_) /
-                                   static_cast<double>(SDL_GetPerformanceFrequency()));
+        const double since =
+            static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        delta = static_cast<float>(std::max(0.0, since - slept_));
     }
     lastFrame_ = now;
+    slept_ = 0.0;
     return std::clamp(delta, 0.0f, kMaxFrameDelta);
 }
 
 void SdlBackend::RenderFrame() {
     renderer_->RenderFrame(Screen::width(), Screen::height());
     SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::PresentIfChanged(bool force) {
+    const bool changed = renderer_->RenderFrameIfChanged(Screen::width(), Screen::height(), force);
+    if (changed || force) { // the frame was drawn
+        SDL_GL_SwapWindow(window_);
+    }
+    return changed;
+}
+
+double SdlBackend::WaitForEvents(double seconds) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (seconds < 0.0) {
+        SDL_WaitEvent(nullptr); // leaves the event queued for PumpEvents
+    } else {
+        // Rounded up: waking a little after a timer is due costs nothing, waking before it costs a
+        // second wait.
+        const double ms = std::ceil(seconds * 1000.0);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 24.0 * 3600.0 * 1000.0)));
+    }
+    const double slept =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    slept_ += slept;
+    return slept;
 }
 
 Renderer& SdlBackend::renderer() {

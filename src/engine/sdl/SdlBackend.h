@@ -1,5 +1,6 @@
 // The real backend: an SDL2 window with an OpenGL ES 3 context (desktop GL 3.3 core where ES is
-// missing), SDL's events, frame timing, the GL renderer and the SDL_mixer sound device.
+// missing), SDL's events, frame timing, the wait for events while idle, the GL renderer and the
+// SDL_mixer sound device.
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -19,6 +20,10 @@ struct SdlBackendOptions {
     int height = 960;
     bool vsync = true;
     bool sound = true;
+    /// Opens filling the display (Screen::SetFullScreen switches later).
+    bool fullScreen = false;
+    /// PNG shown as the window's icon; none when empty or unreadable (logged).
+    std::string iconFile;
 };
 
 class SdlBackend : public Backend {
@@ -33,11 +38,19 @@ public:
 
     void PumpEvents() override;
     /// Waits for the next frame at Application::targetFrameRate() (when above 0), then returns the
-    /// real time since the previous frame, at most kMaxFrameDelta.
+    /// real time since the previous frame less the time slept in WaitForEvents, at most kMaxFrameDelta.
     float NextFrameDelta() override;
     void RenderFrame() override;
+    /// Draws and swaps only a frame that differs from the one on screen (or when forced).
+    bool PresentIfChanged(bool force) override;
+    /// Blocks in SDL's event wait until an event arrives (posted main-thread work arrives as one) or
+    /// the time is up.
+    double WaitForEvents(double seconds) override;
 
     Renderer& renderer();
+    /// The window's size in points when it last was not full screen.
+    int windowedWidth() const { return windowedWidth_; }
+    int windowedHeight() const { return windowedHeight_; }
     bool isOffscreen() const { return offscreen_; }
     bool hasSound() const { return sound_; }
     /// "OpenGL ES 3.2 Mesa ..." or the desktop version string.
@@ -45,10 +58,16 @@ public:
 
     /// A long stall (a debugger, a dragged window) advances the game by at most this much.
     static constexpr float kMaxFrameDelta = 0.1f;
+    /// The window cannot be made smaller than a small phone's screen.
+    static constexpr int kMinimumWidth = 270;
+    static constexpr int kMinimumHeight = 480;
 
 private:
     SdlBackend() = default;
     bool OpenWindow(const SdlBackendOptions& options);
+    void SetIcon(const std::string& file);
+    /// Follows Screen::fullScreen(), notes the windowed size and places the game's screen area.
+    void FollowScreen();
     void WaitForFrameSlot();
 
     SDL_Window* window_ = nullptr;
@@ -56,6 +75,12 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlEventMapper> events_;
     std::uint64_t lastFrame_ = 0;
+    /// Seconds slept in WaitForEvents since the previous frame started.
+    double slept_ = 0.0;
+    std::uint32_t wakeEvent_ = 0;
     bool offscreen_ = false;
+    bool fullScreen_ = false;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     bool sound_ = false;
 };

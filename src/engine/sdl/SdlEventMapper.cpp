@@ -3,6 +3,7 @@
 #include "engine/sdl/SdlEventMapper.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -66,7 +67,18 @@ void SdlEventMapper::SetSizes(int windowWidth, int windowHeight, int drawableWid
     windowHeight_ = std::max(1, windowHeight);
     drawableWidth_ = std::max(1, drawableWidth);
     drawableHeight_ = std::max(1, drawableHeight);
-    Screen::SetSize(drawableWidth_, drawableHeight_);
+    area_ = ScreenAreaIn(drawableWidth_, drawableHeight_);
+    Screen::SetSize(area_.width, area_.height);
+}
+
+RectInt SdlEventMapper::ScreenAreaIn(int drawableWidth, int drawableHeight) {
+    const int w = std::max(1, drawableWidth);
+    const int h = std::max(1, drawableHeight);
+    const int widest = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * kWidestAspect)));
+    if (w <= widest) {
+        return {0, 0, w, h};
+    }
+    return {(w - widest) / 2, 0, widest, h};
 }
 
 void SdlEventMapper::PumpAll() {
@@ -77,12 +89,14 @@ void SdlEventMapper::PumpAll() {
 }
 
 float SdlEventMapper::PixelX(float pointsX) const {
-    return pointsX * static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
+    return pointsX * static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) -
+           static_cast<float>(area_.x);
 }
 
 float SdlEventMapper::PixelY(float pointsY) const {
     return static_cast<float>(drawableHeight_) -
-           pointsY * static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_);
+           pointsY * static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_) -
+           static_cast<float>(area_.y);
 }
 
 void SdlEventMapper::Handle(const SDL_Event& event) {
@@ -119,8 +133,9 @@ void SdlEventMapper::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const auto id = static_cast<long>(event.tfinger.fingerId);
-        const Vector2 at{event.tfinger.x * static_cast<float>(drawableWidth_),
-                         (1.0f - event.tfinger.y) * static_cast<float>(drawableHeight_)};
+        const Vector2 at{event.tfinger.x * static_cast<float>(drawableWidth_) - static_cast<float>(area_.x),
+                         (1.0f - event.tfinger.y) * static_cast<float>(drawableHeight_) -
+                             static_cast<float>(area_.y)};
         if (event.type == SDL_FINGERDOWN) {
             fingersDown_.insert(event.tfinger.fingerId);
             Input::FingerDown(id, at);
@@ -210,11 +225,17 @@ void SdlEventMapper::HandleWindowEvent(const SDL_Event& event) {
         SetSizes(w, h, dw, dh);
         break;
     }
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // What was on screen may be gone (uncovered, re-mapped): draw it again even though unchanged.
+        FrameScheduler::RequestRedraw();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         SetPaused(true, background_);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        FrameScheduler::RequestRedraw();
         SetPaused(false, background_);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -2,6 +2,8 @@
 // window size into Screen, and app-state changes into Application notifications.
 #pragma once
 
+#include "engine/render/RectInt.h"
+
 #include <set>
 
 struct SDL_Window;
@@ -17,7 +19,19 @@ public:
     void PumpAll();
     void Handle(const SDL_Event& event);
     /// The window size in points and its drawable size in pixels (they differ on high-density screens).
+    /// Screen gets the size of the game's screen area within the drawable.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    /// Where the game's screen lies in the drawable; pointer and finger positions are given from its
+    /// lower-left corner.
+    RectInt screenArea() const { return area_; }
+
+    /// The game's screen in a drawable of this size: all of it, unless the drawable is wider than the
+    /// widest portrait shape the layouts are made for (a 3:4 tablet), where it is a centred rectangle of
+    /// that shape, so a landscape window shows the portrait game between two bars.
+    static RectInt ScreenAreaIn(int drawableWidth, int drawableHeight);
+    static constexpr float kWidestAspect = 3.0f / 4.0f;
 
     /// Spread assumed for a pinch gesture whose fingers SDL cannot show us (fraction of the window).
     static constexpr float kNominalGestureSpread = 0.2f;
@@ -37,6 +51,7 @@ private:
     int windowHeight_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
+    RectInt area_{0, 0, 1, 1};
     bool minimised_ = false;
     bool background_ = false;
     bool paused_ = false;
