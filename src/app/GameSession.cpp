@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "menu/MainMenuLayout.h"
+#include "state/GameServices.h"
 
 std::filesystem::path GameSessionOptions::DefaultAdSettingsFile() {
     return Paths::PersistentDataPath() / DemoAdSettings::kFileName;
@@ -25,8 +27,12 @@ GameSession::GameSession(const GameSessionOptions& options)
     : services_(ServicesOptions(options), content_.catalogueReader()) {
     SceneManager::Register(StartScene::kName,
                            [this](Scene& scene) { StartScene::Build(scene, services_, content_); });
-    // The demo stands in for the main menu and the puzzle until their scenes exist.
-    SceneManager::Register("MainMenu", &DemoScene::Build);
+    SceneManager::Register(MainMenuLayout::kSceneName, [this](Scene& /*scene*/) {
+        GameServices& services = services_.services();
+        MainMenuLayout::Build({services.localization, services.assetDelivery, content_.catalogue(),
+                               content_.tags(), content_.sharedAssets(), content_.presets()});
+    });
+    // The demo stands in for the puzzle until its scene exists.
     SceneManager::Register("Puzzle", &DemoScene::Build);
     SceneManager::LoadSceneImmediately(StartScene::kName);
 }
