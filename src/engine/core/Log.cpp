@@ -11,6 +11,7 @@ std::atomic<bool> g_enabled = true;
 std::atomic<bool> g_keptOn = false;
 std::recursive_mutex g_lock; // a sink that logs again stays on its thread
 Log::Sink g_sink;
+Log::Sink g_writer;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -34,6 +35,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         g_sink(level, message);
         return;
     }
+    if (g_writer) {
+        g_writer(level, message);
+        return;
+    }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
@@ -50,4 +55,8 @@ bool Log::IsEnabled() {
 void Log::SetSink(Sink sink) {
     const std::lock_guard<std::recursive_mutex> hold(g_lock);
     g_sink = std::move(sink);
+}
+void Log::SetWriter(Sink writer) {
+    const std::lock_guard<std::recursive_mutex> hold(g_lock);
+    g_writer = std::move(writer);
 }

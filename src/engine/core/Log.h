@@ -21,6 +21,9 @@ public:
     static bool IsEnabled();
     /// Keeps output on even when the game switches it off (the developer's --log option).
     static void KeepOn(bool keep);
-    /// Replaces the standard-error writer (tests capture lines with this). An empty sink restores it.
+    /// Takes the lines instead of the writer (tests capture lines with this). An empty sink restores it.
     static void SetSink(Sink sink);
+    /// Replaces the standard-error writer for the whole run (a test runner keeps each test's lines
+    /// apart with it). An empty writer restores standard error.
+    static void SetWriter(Sink writer);
 };

@@ -3,12 +3,13 @@
 #include "engine/core/Random.h"
 
 namespace {
-Random::State g_state = [] {
-    Random::State s;
-    s.s = {0x6C078965u, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu};
-    return s;
-}();
+constexpr Random::State kStartState{{0x6C078965u, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu}};
+Random::State g_state = kStartState;
 } // namespace
+
+void Random::Reset() {
+    g_state = kStartState;
+}
 
 void Random::InitState(std::uint32_t seed) {
     g_state.s[0] = seed;

@@ -13,6 +13,8 @@ public:
     };
 
     static void InitState(std::uint32_t seed);
+    /// Back to the state the program starts with (tests).
+    static void Reset();
     static State GetState();
     static void SetState(const State& state);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 constexpr long kMouseFingerId = -1;
@@ -22,6 +23,8 @@ struct InputState {
     bool releasedSinceFrame = false;
     float pendingPinch = 1.0f;
     float pendingScroll = 0.0f;
+    std::set<Key> keysHeld;
+    std::set<Key> keysPressedSinceFrame;
     Vector2 pointer;
     // The frame's view.
     bool pressed = false;
@@ -30,6 +33,7 @@ struct InputState {
     std::vector<Finger> fingers;
     float pinch = 1.0f;
     float scroll = 0.0f;
+    std::set<Key> keysPressed;
     float previousSpread = 0.0f;
     long previousPinchA = 0;
     long previousPinchB = 0;
@@ -110,6 +114,9 @@ float Input::PinchScale() {
 float Input::ScrollDelta() {
     return g_input.scroll;
 }
+bool Input::KeyPressed(Key key) {
+    return g_input.keysPressed.count(key) != 0;
+}
 
 void Input::FingerDown(long id, Vector2 position) {
     Down(id, position);
@@ -148,6 +155,16 @@ void Input::Pinch(float scale) {
     }
 }
 
+void Input::KeyDown(Key key) {
+    if (g_input.keysHeld.insert(key).second) {
+        g_input.keysPressedSinceFrame.insert(key);
+    }
+}
+
+void Input::KeyUp(Key key) {
+    g_input.keysHeld.erase(key);
+}
+
 void Input::BeginFrame() {
     auto& s = g_input;
     s.pressed = s.pressedSinceFrame;
@@ -184,6 +201,8 @@ void Input::BeginFrame() {
     }
     s.scroll = s.pendingScroll;
     s.pendingScroll = 0.0f;
+    s.keysPressed = std::move(s.keysPressedSinceFrame);
+    s.keysPressedSinceFrame.clear();
 
     // Lifted fingers are reported for one frame, then forgotten; positions become "last".
     std::erase_if(s.raw, [](const RawFinger& f) { return !f.down; });

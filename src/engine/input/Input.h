@@ -1,10 +1,11 @@
 // Pointer and finger input for one frame. Backends (and tests) feed raw events; BeginFrame turns
 // them into the frame's view: the primary pointer (first finger, or the left mouse button) as
-// press / hold / release, the fingers that are down, and the pinch scale.
+// press / hold / release, the fingers that are down, the pinch scale and the keys pressed.
 #pragma once
 
 #include "engine/core/Vector2.h"
 #include "engine/input/Finger.h"
+#include "engine/input/Key.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static float PinchScale();
     /// Plain mouse-wheel scrolling this frame (notches, positive = away from the user).
     static float ScrollDelta();
+    /// True in the frame the key went down (a key held down presses once).
+    static bool KeyPressed(Key key);
 
     // Raw events.
     static void FingerDown(long id, Vector2 position);
@@ -33,6 +36,8 @@ public:
     static void Wheel(float notches, bool ctrlHeld);
     /// A touchpad pinch reporting its own scale change (1 = none).
     static void Pinch(float scale);
+    static void KeyDown(Key key);
+    static void KeyUp(Key key);
 
     static void BeginFrame();
     static void Reset();

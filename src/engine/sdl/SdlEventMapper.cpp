@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr float kMinGestureScale = 0.5f;
@@ -33,6 +34,18 @@ float TouchSpread(SDL_TouchID touch) {
         spread += std::hypot(f->x - cx, f->y - cy) / static_cast<float>(count);
     }
     return spread;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: // a phone's back button
+        return Key::Escape;
+    case SDLK_F11:
+        return Key::F11;
+    default:
+        return std::nullopt;
+    }
 }
 } // namespace
 
@@ -119,6 +132,10 @@ void SdlEventMapper::Handle(const SDL_Event& event) {
         }
         break;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
     case SDL_MULTIGESTURE:
         HandleGesture(event);
         break;
@@ -147,6 +164,18 @@ void SdlEventMapper::Handle(const SDL_Event& event) {
         break;
     default:
         break;
+    }
+}
+
+void SdlEventMapper::HandleKey(const SDL_Event& event) {
+    const std::optional<Key> key = KeyOf(event.key.keysym.sym);
+    if (!key) {
+        return;
+    }
+    if (event.type == SDL_KEYUP) {
+        Input::KeyUp(*key);
+    } else if (event.key.repeat == 0) { // a key held down repeats; it was pressed once
+        Input::KeyDown(*key);
     }
 }
 

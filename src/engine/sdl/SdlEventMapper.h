@@ -1,4 +1,4 @@
-// Turns SDL's events into the engine's: pointer and fingers into Input (pixels, origin lower-left),
+// Turns SDL's events into the engine's: pointer, fingers and keys into Input (pixels, origin lower-left),
 // window size into Screen, and app-state changes into Application notifications.
 #pragma once
 
@@ -24,6 +24,7 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
     void HandleGesture(const SDL_Event& event);
     void SetPaused(bool minimised, bool background);
     void SetFocused(bool focused);
