@@ -10,7 +10,6 @@
 #include "engine/ui/UISprites.h"
 #include "look/ButtonFeel.h"
 #include "look/GameLook.h"
-#include "platform/overlay/ScreenLayout.h"
 
 #include <algorithm>
 
@@ -35,10 +34,17 @@ void Tint(Button* button) {
 }
 } // namespace
 
+void LookWidgets::Place(RectTransform* rect, Vector2 anchor, Vector2 centre, Vector2 size) {
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(centre);
+    rect->SetSizeDelta(size);
+}
+
 RectTransform* LookWidgets::Node(RectTransform* parent, const std::string& name, Vector2 anchor,
                                  Vector2 position, Vector2 size) {
     RectTransform* rect = RectTransform::Create(name, parent);
-    ScreenLayout::Place(rect, anchor, position, size);
+    Place(rect, anchor, position, size);
     return rect;
 }
 

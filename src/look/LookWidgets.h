@@ -15,7 +15,9 @@ struct GameLook;
 
 class LookWidgets {
 public:
-    /// A new element anchored and pivoted at one point of its parent, at an offset, of a size.
+    /// Anchors the rectangle at one point of its parent and puts its centre at the offset from there.
+    static void Place(RectTransform* rect, Vector2 anchor, Vector2 centre, Vector2 size);
+    /// A new element placed as Place does.
     static RectTransform* Node(RectTransform* parent, const std::string& name, Vector2 anchor,
                                Vector2 position, Vector2 size);
     /// A rounded surface with a soft shadow below it. Its children "Shadow" and "Surface" come first,

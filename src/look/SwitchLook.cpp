@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISprites.h"
-#include "platform/overlay/ScreenLayout.h"
+#include "look/LookWidgets.h"
 
 SwitchLook::SwitchLook(const GameLook& look, Toggle* toggle, Image* track, RectTransform* knob)
     : look_(look), toggle_(toggle), track_(track), knob_(knob) {}
@@ -23,7 +23,7 @@ Toggle* SwitchLook::Create(RectTransform* parent, const std::string& name, Vecto
     toggle->colors.pressedColor = {0.85f, 0.85f, 0.85f, 1.0f};
     RectTransform* knob = RectTransform::Create("Knob", rect);
     const float knobSize = size.y - 16.0f;
-    ScreenLayout::Place(knob, {0.0f, 0.5f}, {8.0f + knobSize * 0.5f, 0.0f}, {knobSize, knobSize});
+    LookWidgets::Place(knob, {0.0f, 0.5f}, {8.0f + knobSize * 0.5f, 0.0f}, {knobSize, knobSize});
     auto* knobImage = knob->gameObject().AddComponent<Image>();
     knobImage->SetSprite(UISprites::Circle());
     knobImage->SetColor(look.surface);

@@ -19,7 +19,6 @@
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsLayout.h"
 #include "menu/PuzzleSettingsManager.h"
-#include "platform/overlay/ScreenLayout.h"
 #include "puzzle/PieceShapeGraphic.h"
 #include "puzzle/SharedAssetsData.h"
 #include "state/GameManager.h"
@@ -41,13 +40,13 @@ const GameLook& LookForThisVisit() {
 Text* Counter(RectTransform* parent, const std::string& name, const std::string& icon, Color iconColor,
               float x, const GameLook& look) {
     RectTransform* card = L::Card(parent, name, {280.0f, 112.0f}, look, 56.0f);
-    ScreenLayout::Place(card, {0.0f, 0.5f}, {x + 140.0f, 0.0f}, {280.0f, 112.0f});
+    LookWidgets::Place(card, {0.0f, 0.5f}, {x + 140.0f, 0.0f}, {280.0f, 112.0f});
     RectTransform* glyph = L::Node(card, "Icon", {0.0f, 0.5f}, {64.0f, 0.0f}, {72.0f, 72.0f});
     L::Icon(glyph, "Glyph", icon, 68.0f, iconColor);
     Text* amount = L::Label(card, "Amount", "0", {160.0f, 80.0f}, GameLook::kHeadingSize, look.text, true,
                             TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(amount->gameObject()), {0.0f, 0.5f}, {116.0f + 80.0f, 0.0f},
-                        {160.0f, 80.0f});
+    LookWidgets::Place(RectTransform::Of(amount->gameObject()), {0.0f, 0.5f}, {116.0f + 80.0f, 0.0f},
+                       {160.0f, 80.0f});
     return amount;
 }
 
@@ -65,23 +64,18 @@ void BuildTopBar(RectTransform* screen, MainMenuManager* menu, const GameLook& l
         ->parentRectTransform()
         ->gameObject()
         .SetActive(false);
-    menu->ownedHintsText = RectTransform::Of(menu->ownedHintsText->gameObject())
-                                       ->parentRectTransform()
-                                       ->gameObject()
-                                       .GetComponentInChildren<Text>(true) == menu->ownedHintsText
-                               ? menu->ownedHintsText
-                               : menu->ownedHintsText;
 }
 
 void BuildTitle(RectTransform* screen, const GameLook& look) {
     Text* title =
         L::Label(screen, "Title", "Tessellune", {960.0f, 140.0f}, GameLook::kTitleSize, look.text, true);
-    ScreenLayout::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -360.0f},
-                        {960.0f, 140.0f});
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -360.0f},
+                       {960.0f, 140.0f});
 }
 
 /// With nothing to continue: a large piece cut from a picture, on a soft shadow of its own shape.
-void BuildHero(RectTransform* screen, SpriteListData& catalogue, const GameLook& look) {
+void BuildHero(RectTransform* screen, MainMenuManager* menu, SpriteListData& catalogue,
+               const GameLook& look) {
     RectTransform* hero = L::Node(screen, "Hero", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 640.0f});
     RectTransform* shadow = L::Node(hero, "Shadow", {0.5f, 0.5f}, {14.0f, -22.0f}, {640.0f, 640.0f});
     auto* shadowShape = shadow->gameObject().AddComponent<PieceShapeGraphic>();
@@ -92,12 +86,13 @@ void BuildHero(RectTransform* screen, SpriteListData& catalogue, const GameLook&
     std::shared_ptr<Sprite> picture = catalogue.GetSprite(kHeroPicture);
     shape->SetSprite(picture != nullptr ? picture : catalogue.GetSprite(0));
     shape->raycastTarget = false;
+    menu->continuePlaceholder = &hero->gameObject();
 }
 
 void BuildContinueCard(RectTransform* screen, MainMenuManager* menu, const GameLook& look) {
-    const Vector2 size{984.0f, 440.0f};
+    const Vector2 size{984.0f, 472.0f};
     RectTransform* card = L::Card(screen, "Continue Panel", size, look);
-    ScreenLayout::Place(card, {0.5f, 0.5f}, {0.0f, 120.0f}, size);
+    LookWidgets::Place(card, {0.5f, 0.5f}, {0.0f, 120.0f}, size);
     auto* button = card->gameObject().AddComponent<Button>();
     button->SetTargetGraphic(L::CardSurface(card));
     L::AddFeel(button);
@@ -120,18 +115,18 @@ void BuildContinueCard(RectTransform* screen, MainMenuManager* menu, const GameL
     Text* heading = L::Label(card, "Heading", "", {columnWidth, 120.0f}, GameLook::kHeadingSize, look.text,
                              true, TextAnchor::UpperLeft);
     heading->SetWrap(true);
-    ScreenLayout::Place(RectTransform::Of(heading->gameObject()), {0.0f, 1.0f},
-                        {columnX + columnWidth * 0.5f, -56.0f - 60.0f}, {columnWidth, 120.0f});
+    LookWidgets::Place(RectTransform::Of(heading->gameObject()), {0.0f, 1.0f},
+                       {columnX + columnWidth * 0.5f, -48.0f - 60.0f}, {columnWidth, 120.0f});
     menu->AddLocalizedLabel(heading, "MainMenu/Continue Puzzle");
 
     Image* progress = L::Chip(card, "Progress", "", {columnWidth, 72.0f}, look.surfaceMuted, look.mutedText,
                               GameLook::kCaptionSize);
-    ScreenLayout::Place(RectTransform::Of(progress->gameObject()), {0.0f, 0.5f},
-                        {columnX + columnWidth * 0.5f, -20.0f}, {columnWidth, 72.0f});
+    LookWidgets::Place(RectTransform::Of(progress->gameObject()), {0.0f, 1.0f},
+                       {columnX + columnWidth * 0.5f, -48.0f - 120.0f - 16.0f - 36.0f}, {columnWidth, 72.0f});
     menu->continuePiecesAmountText = progress->gameObject().GetComponentInChildren<Text>(true);
 
     RectTransform* action = L::Node(card, "Continue", {0.0f, 0.0f},
-                                    {columnX + columnWidth * 0.5f, 56.0f + 52.0f}, {columnWidth, 104.0f});
+                                    {columnX + columnWidth * 0.5f, 48.0f + 52.0f}, {columnWidth, 104.0f});
     auto* plate = action->gameObject().AddComponent<Image>();
     plate->SetSprite(UISprites::RoundedRect(52));
     plate->SetType(Image::Type::Sliced);
@@ -139,8 +134,8 @@ void BuildContinueCard(RectTransform* screen, MainMenuManager* menu, const GameL
     plate->raycastTarget = false;
     Text* label = L::Label(action, "Text", "", {columnWidth - 120.0f, 104.0f}, GameLook::kBodySize,
                            look.onSecondary, true);
-    ScreenLayout::Place(RectTransform::Of(label->gameObject()), {0.5f, 0.5f}, {28.0f, 0.0f},
-                        {columnWidth - 120.0f, 104.0f});
+    LookWidgets::Place(RectTransform::Of(label->gameObject()), {0.5f, 0.5f}, {28.0f, 0.0f},
+                       {columnWidth - 120.0f, 104.0f});
     menu->AddLocalizedLabel(label, "MainMenu/Continue");
     RectTransform* arrow = L::Node(action, "Icon", {0.0f, 0.5f}, {64.0f, 0.0f}, {64.0f, 64.0f});
     L::Icon(arrow, "Glyph", "play_arrow", 60.0f, look.onSecondary);
@@ -152,8 +147,8 @@ void BuildContinueCard(RectTransform* screen, MainMenuManager* menu, const GameL
 void BuildPlay(RectTransform* screen, MainMenuManager* menu, const GameLook& look) {
     const Vector2 size{760.0f, 176.0f};
     Button* play = L::PillButton(screen, "Play Button", "", size, look);
-    ScreenLayout::Place(RectTransform::Of(play->gameObject()), {0.5f, 0.0f}, {0.0f, 280.0f + size.y * 0.5f},
-                        size);
+    LookWidgets::Place(RectTransform::Of(play->gameObject()), {0.5f, 0.0f}, {0.0f, 280.0f + size.y * 0.5f},
+                       size);
     Text* label = play->gameObject().GetComponentInChildren<Text>(true);
     label->SetFontSize(72.0f);
     label->SetBestFit(true, GameLook::kMinTextSize, 72.0f);
@@ -167,17 +162,17 @@ GameObject* BuildNoAdPanel(RectTransform* canvas, MainMenuManager* menu, const G
     RectTransform* glyph = L::Node(card, "Icon", {0.5f, 1.0f}, {0.0f, -104.0f}, {96.0f, 96.0f});
     L::Icon(glyph, "Glyph", "hourglass_top", 88.0f, look.primary);
     Text* title = L::Label(card, "Title", "", {780.0f, 80.0f}, GameLook::kHeadingSize, look.text, true);
-    ScreenLayout::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -208.0f},
-                        {780.0f, 80.0f});
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -208.0f},
+                       {780.0f, 80.0f});
     menu->AddLocalizedLabel(title, "NoAd/Title");
     Text* body = L::Label(card, "Text", "", {760.0f, 120.0f}, GameLook::kBodySize, look.mutedText);
     body->SetWrap(true);
-    ScreenLayout::Place(RectTransform::Of(body->gameObject()), {0.5f, 1.0f}, {0.0f, -316.0f},
-                        {760.0f, 120.0f});
+    LookWidgets::Place(RectTransform::Of(body->gameObject()), {0.5f, 1.0f}, {0.0f, -316.0f},
+                       {760.0f, 120.0f});
     menu->AddLocalizedLabel(body, "NoAd/Text");
     Button* close = L::TextButton(card, "Close Button", "", {360.0f, 120.0f}, look);
-    ScreenLayout::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f}, {0.0f, 40.0f + 60.0f},
-                        {360.0f, 120.0f});
+    LookWidgets::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f}, {0.0f, 40.0f + 60.0f},
+                       {360.0f, 120.0f});
     menu->AddLocalizedLabel(close->gameObject().GetComponentInChildren<Text>(true), "NoAd/Close");
     close->onClick.AddListener([menu] { menu->CloseNoAdPanel(); });
     scrim->gameObject().SetActive(false);
@@ -214,7 +209,7 @@ MainMenuManager* MainMenuLayout::Build(const Inputs& in) {
     screen->StretchToParent();
     BuildTopBar(screen, menu, look);
     BuildTitle(screen, look);
-    BuildHero(screen, in.catalogue, look);
+    BuildHero(screen, menu, in.catalogue, look);
     BuildContinueCard(screen, menu, look);
     BuildPlay(screen, menu, look);
 

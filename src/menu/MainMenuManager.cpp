@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -122,11 +123,13 @@ void MainMenuManager::RefreshContinuePanel() {
         return;
     }
     const PuzzleSave& save = gameManager->saveData.puzzleSave;
-    if (save.isPuzzleCompleted || puzzleImages == nullptr) {
-        continuePanel->SetActive(false);
-        return;
+    std::shared_ptr<Sprite> sprite;
+    if (!save.isPuzzleCompleted && puzzleImages != nullptr) {
+        sprite = puzzleImages->GetSprite(save.puzzleSettings.puzzleImageName);
     }
-    std::shared_ptr<Sprite> sprite = puzzleImages->GetSprite(save.puzzleSettings.puzzleImageName);
+    if (continuePlaceholder != nullptr) {
+        continuePlaceholder->SetActive(sprite == nullptr);
+    }
     if (sprite == nullptr) {
         continuePanel->SetActive(false);
         return;
@@ -233,6 +236,9 @@ void MainMenuManager::ApplySavedLanguage() {
 
 void MainMenuManager::Update() {
     quickAnimationManager.Update();
+    if (Input::KeyPressed(Key::Escape)) {
+        HandleBack();
+    }
     if (noAdPanel != nullptr && noAdPanel->activeSelf() && gameManager != nullptr &&
         gameManager->adsManager->ShowAdRetry()) {
         noAdPanel->SetActive(false);

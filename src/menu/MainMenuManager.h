@@ -43,6 +43,8 @@ public:
     // Scene references, set by the layout builder and only read here.
     GameManager* gameManager = nullptr;
     GameObject* continuePanel = nullptr;
+    /// Shown in the continue panel's place while there is nothing to continue.
+    GameObject* continuePlaceholder = nullptr;
     Image* puzzleImage = nullptr;
     SpriteListData* puzzleImages = nullptr;
     Slider* bgmSlider = nullptr;

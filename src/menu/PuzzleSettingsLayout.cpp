@@ -17,7 +17,6 @@
 #include "look/SwitchLook.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsManager.h"
-#include "platform/overlay/ScreenLayout.h"
 #include "puzzle/PieceShapeGraphic.h"
 #include "puzzle/PuzzlePresetsData.h"
 
@@ -49,8 +48,8 @@ RectTransform* SectionCard(RectTransform* parent, const std::string& name, float
 Text* SectionTitle(RectTransform* card, MainMenuManager& menu, const std::string& key, const GameLook& look) {
     Text* title = L::Label(card, "Title", "", {kCardWidth - 96.0f, 56.0f}, GameLook::kBodySize,
                            look.mutedText, true, TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -60.0f},
-                        {kCardWidth - 96.0f, 56.0f});
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -60.0f},
+                       {kCardWidth - 96.0f, 56.0f});
     menu.AddLocalizedLabel(title, key);
     return title;
 }
@@ -71,14 +70,14 @@ Button* ChoiceTile(RectTransform* parent, const std::string& name, Vector2 size)
 
 void BuildHeader(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
     Button* back = L::IconButton(panel, "Back Button", "arrow_back", in.look);
-    ScreenLayout::Place(
+    LookWidgets::Place(
         RectTransform::Of(back->gameObject()), {0.0f, 1.0f},
         {GameLook::kMargin + GameLook::kIconButton * 0.5f, -48.0f - GameLook::kIconButton * 0.5f},
         {GameLook::kIconButton, GameLook::kIconButton});
     back->onClick.AddListener([m] { m->ReturnToMainMenu(); });
     Text* title = L::Label(panel, "Title", "", {640.0f, 96.0f}, 64.0f, in.look.text, true);
-    ScreenLayout::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f},
-                        {0.0f, -48.0f - GameLook::kIconButton * 0.5f}, {640.0f, 96.0f});
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f},
+                       {0.0f, -48.0f - GameLook::kIconButton * 0.5f}, {640.0f, 96.0f});
     in.menu.AddLocalizedLabel(title, "PuzzleSettings/Title");
 }
 
@@ -89,9 +88,9 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
     const float pitch = kSlot + 2.0f * kFrame + 32.0f;
     for (int i = 0; i < 3; ++i) {
         RectTransform* frame = RectTransform::Create("Slot Frame " + std::to_string(i), card);
-        ScreenLayout::Place(frame, {0.5f, 1.0f},
-                            {(static_cast<float>(i) - 1.0f) * pitch, -40.0f - kSlot * 0.5f - kFrame},
-                            {kSlot + 2.0f * kFrame, kSlot + 2.0f * kFrame});
+        LookWidgets::Place(frame, {0.5f, 1.0f},
+                           {(static_cast<float>(i) - 1.0f) * pitch, -40.0f - kSlot * 0.5f - kFrame},
+                           {kSlot + 2.0f * kFrame, kSlot + 2.0f * kFrame});
         auto* border = frame->gameObject().AddComponent<Image>();
         border->SetSprite(UISprites::RoundedRect(36));
         border->SetType(Image::Type::Sliced);
@@ -106,8 +105,8 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
         m->puzzleImages.push_back(picture);
     }
     Button* replace = L::TextButton(card, "Replace Button", "", {520.0f, 96.0f}, in.look);
-    ScreenLayout::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f}, {0.0f, 24.0f + 48.0f},
-                        {520.0f, 96.0f});
+    LookWidgets::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f}, {0.0f, 24.0f + 48.0f},
+                       {520.0f, 96.0f});
     Text* replaceText = replace->gameObject().GetComponentInChildren<Text>(true);
     RectTransform::Of(replaceText->gameObject())->StretchToParent(96.0f, 0.0f, 24.0f, 0.0f);
     replaceText->SetAlignment(TextAnchor::MiddleLeft);
@@ -120,7 +119,7 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
 
     // The pre-chosen picture takes the place of the three slots and the replace button.
     RectTransform* chosen = RectTransform::Create("Prechosen Frame", card);
-    ScreenLayout::Place(chosen, {0.5f, 0.5f}, {0.0f, 0.0f}, {384.0f, 384.0f});
+    LookWidgets::Place(chosen, {0.5f, 0.5f}, {0.0f, 0.0f}, {384.0f, 384.0f});
     auto* chosenBorder = chosen->gameObject().AddComponent<Image>();
     chosenBorder->SetSprite(UISprites::RoundedRect(40));
     chosenBorder->SetType(Image::Type::Sliced);
@@ -145,7 +144,7 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         Button* button = ChoiceTile(card, "Size " + std::to_string(amount), tile);
-        ScreenLayout::Place(
+        LookWidgets::Place(
             RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
             {(static_cast<float>(column) - 2.0f) * pitchX, -128.0f - tile.y * 0.5f - row * pitchY}, tile);
         const bool isCustom = amount == PuzzleSettingsManager::kCustomSize;
@@ -180,8 +179,8 @@ void BuildShapes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, P
     const float pitch = tile.x + 24.0f;
     for (int type = 0; type < 6; ++type) {
         Button* button = ChoiceTile(card, std::string("Shape ") + kShapeKeys[type], tile);
-        ScreenLayout::Place(RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
-                            {(static_cast<float>(type) - 2.5f) * pitch, -128.0f - tile.y * 0.5f}, tile);
+        LookWidgets::Place(RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
+                           {(static_cast<float>(type) - 2.5f) * pitch, -128.0f - tile.y * 0.5f}, tile);
         RectTransform* icon = RectTransform::Create("Shape", RectTransform::Of(button->gameObject()));
         icon->StretchToParent(22.0f, 22.0f, 22.0f, 22.0f);
         auto* shape = icon->gameObject().AddComponent<PieceShapeGraphic>();
@@ -198,12 +197,12 @@ void BuildRotation(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
     RectTransform* card = SectionCard(panel, "Rotation", -1424.0f, 136.0f, in.look);
     Text* label = L::Label(card, "Label", "", {600.0f, 64.0f}, GameLook::kBodySize, in.look.text, false,
                            TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(label->gameObject()), {0.0f, 0.5f}, {48.0f + 300.0f, 0.0f},
-                        {600.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(label->gameObject()), {0.0f, 0.5f}, {48.0f + 300.0f, 0.0f},
+                       {600.0f, 64.0f});
     in.menu.AddLocalizedLabel(label, "PuzzleSettings/Rotate Pieces");
     Toggle* toggle = SwitchLook::Create(card, "Rotation Switch", {144.0f, 80.0f}, in.look);
-    ScreenLayout::Place(RectTransform::Of(toggle->gameObject()), {1.0f, 0.5f}, {-48.0f - 72.0f, 0.0f},
-                        {144.0f, 80.0f});
+    LookWidgets::Place(RectTransform::Of(toggle->gameObject()), {1.0f, 0.5f}, {-48.0f - 72.0f, 0.0f},
+                       {144.0f, 80.0f});
     toggle->onValueChanged.AddListener([m](bool on) { m->TogglePiecesRotation(on); });
     m->rotatablePiecesToggle = toggle;
 }
@@ -212,26 +211,26 @@ void BuildStart(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
     RectTransform* reward = L::Node(panel, "Reward", {0.5f, 0.0f}, {0.0f, 300.0f}, {720.0f, 72.0f});
     Text* caption = L::Label(reward, "Caption", "", {360.0f, 72.0f}, GameLook::kBodySize, in.look.mutedText,
                              false, TextAnchor::MiddleRight);
-    ScreenLayout::Place(RectTransform::Of(caption->gameObject()), {0.5f, 0.5f}, {-200.0f, 0.0f},
-                        {360.0f, 72.0f});
+    LookWidgets::Place(RectTransform::Of(caption->gameObject()), {0.5f, 0.5f}, {-200.0f, 0.0f},
+                       {360.0f, 72.0f});
     in.menu.AddLocalizedLabel(caption, "PuzzleSettings/Reward");
     RectTransform* coin = L::Node(reward, "Coin", {0.5f, 0.5f}, {16.0f, 0.0f}, {64.0f, 64.0f});
     L::Icon(coin, "Glyph", "paid", 60.0f, in.look.accent);
     m->rewardCoinsText = L::Label(reward, "Coins", "", {240.0f, 72.0f}, GameLook::kHeadingSize, in.look.text,
                                   true, TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(m->rewardCoinsText->gameObject()), {0.5f, 0.5f}, {184.0f, 0.0f},
-                        {240.0f, 72.0f});
+    LookWidgets::Place(RectTransform::Of(m->rewardCoinsText->gameObject()), {0.5f, 0.5f}, {184.0f, 0.0f},
+                       {240.0f, 72.0f});
 
     Button* start = L::PillButton(panel, "Start Button", "", {720.0f, GameLook::kPillHeight}, in.look);
-    ScreenLayout::Place(RectTransform::Of(start->gameObject()), {0.5f, 0.0f},
-                        {0.0f, 96.0f + GameLook::kPillHeight * 0.5f}, {720.0f, GameLook::kPillHeight});
+    LookWidgets::Place(RectTransform::Of(start->gameObject()), {0.5f, 0.0f},
+                       {0.0f, 96.0f + GameLook::kPillHeight * 0.5f}, {720.0f, GameLook::kPillHeight});
     start->onClick.AddListener([m] { m->StartGame(); });
     m->startButtonText = start->gameObject().GetComponentInChildren<Text>(true);
     in.menu.AddLocalizedLabel(m->startButtonText, "PuzzleSettings/Start");
     Image* badge = L::Chip(RectTransform::Of(start->gameObject()), "AD Badge", "AD", {104.0f, 64.0f},
                            in.look.onPrimary, in.look.primary);
-    ScreenLayout::Place(RectTransform::Of(badge->gameObject()), {1.0f, 0.5f}, {-48.0f - 52.0f, 0.0f},
-                        {104.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(badge->gameObject()), {1.0f, 0.5f}, {-48.0f - 52.0f, 0.0f},
+                       {104.0f, 64.0f});
     m->startButtonAdObject = &badge->gameObject();
     badge->gameObject().SetActive(false);
 }
@@ -240,16 +239,16 @@ Slider* SizeSlider(RectTransform* card, const std::string& name, const std::stri
                    const PuzzleSettingsLayout::Inputs& in, Text*& valueText) {
     Text* label = L::Label(card, name + " Label", "", {400.0f, 64.0f}, GameLook::kBodySize, in.look.text,
                            false, TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(label->gameObject()), {0.0f, 1.0f}, {48.0f + 200.0f, y},
-                        {400.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(label->gameObject()), {0.0f, 1.0f}, {48.0f + 200.0f, y},
+                       {400.0f, 64.0f});
     in.menu.AddLocalizedLabel(label, key);
     valueText = L::Label(card, name + " Value", "", {200.0f, 64.0f}, GameLook::kHeadingSize, in.look.text,
                          true, TextAnchor::MiddleRight);
-    ScreenLayout::Place(RectTransform::Of(valueText->gameObject()), {1.0f, 1.0f}, {-48.0f - 100.0f, y},
-                        {200.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(valueText->gameObject()), {1.0f, 1.0f}, {-48.0f - 100.0f, y},
+                       {200.0f, 64.0f});
     Slider* slider = DefaultControls::CreateSlider(card, name + " Slider", 760.0f);
-    ScreenLayout::Place(RectTransform::Of(slider->gameObject()), {0.5f, 1.0f}, {0.0f, y - 96.0f},
-                        {760.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(slider->gameObject()), {0.5f, 1.0f}, {0.0f, y - 96.0f},
+                       {760.0f, 64.0f});
     slider->SetWholeNumbers(true);
     slider->SetRange(static_cast<float>(in.presets.customSizeMin),
                      static_cast<float>(in.presets.customSizeMax));
@@ -270,8 +269,7 @@ void BuildCustomPanel(RectTransform* panel, const PuzzleSettingsLayout::Inputs& 
     RectTransform* scrim = L::Scrim(panel, "Custom Size Panel", in.look);
     RectTransform* card = L::Card(scrim, "Card", {920.0f, 864.0f}, in.look);
     Text* title = L::Label(card, "Title", "", {800.0f, 80.0f}, 64.0f, in.look.text, true);
-    ScreenLayout::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -96.0f},
-                        {800.0f, 80.0f});
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 1.0f}, {0.0f, -96.0f}, {800.0f, 80.0f});
     in.menu.AddLocalizedLabel(title, "PuzzleSettings/Custom");
 
     m->customColumnsSlider =
@@ -283,24 +281,24 @@ void BuildCustomPanel(RectTransform* panel, const PuzzleSettingsLayout::Inputs& 
 
     m->customPiecesAmountText = L::Label(card, "Pieces", "", {560.0f, 64.0f}, GameLook::kBodySize,
                                          in.look.text, true, TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(m->customPiecesAmountText->gameObject()), {0.0f, 1.0f},
-                        {48.0f + 280.0f, -600.0f}, {560.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(m->customPiecesAmountText->gameObject()), {0.0f, 1.0f},
+                       {48.0f + 280.0f, -600.0f}, {560.0f, 64.0f});
     RectTransform* coin = L::Node(card, "Coin", {1.0f, 1.0f}, {-48.0f - 200.0f, -600.0f}, {56.0f, 56.0f});
     L::Icon(coin, "Glyph", "paid", 52.0f, in.look.accent);
     m->customRewardCoinsText = L::Label(card, "Reward", "", {160.0f, 64.0f}, GameLook::kBodySize,
                                         in.look.text, true, TextAnchor::MiddleLeft);
-    ScreenLayout::Place(RectTransform::Of(m->customRewardCoinsText->gameObject()), {1.0f, 1.0f},
-                        {-48.0f - 80.0f, -600.0f}, {160.0f, 64.0f});
+    LookWidgets::Place(RectTransform::Of(m->customRewardCoinsText->gameObject()), {1.0f, 1.0f},
+                       {-48.0f - 80.0f, -600.0f}, {160.0f, 64.0f});
 
     Button* cancel = L::TextButton(card, "Cancel Button", "", {320.0f, 128.0f}, in.look);
-    ScreenLayout::Place(RectTransform::Of(cancel->gameObject()), {0.5f, 0.0f}, {-200.0f, 48.0f + 64.0f},
-                        {320.0f, 128.0f});
+    LookWidgets::Place(RectTransform::Of(cancel->gameObject()), {0.5f, 0.0f}, {-200.0f, 48.0f + 64.0f},
+                       {320.0f, 128.0f});
     in.menu.AddLocalizedLabel(cancel->gameObject().GetComponentInChildren<Text>(true),
                               "PuzzleSettings/Cancel");
     cancel->onClick.AddListener([m] { m->CancelCustomSizePanel(); });
     Button* ok = L::PillButton(card, "OK Button", "", {320.0f, 128.0f}, in.look);
-    ScreenLayout::Place(RectTransform::Of(ok->gameObject()), {0.5f, 0.0f}, {200.0f, 48.0f + 64.0f},
-                        {320.0f, 128.0f});
+    LookWidgets::Place(RectTransform::Of(ok->gameObject()), {0.5f, 0.0f}, {200.0f, 48.0f + 64.0f},
+                       {320.0f, 128.0f});
     in.menu.AddLocalizedLabel(ok->gameObject().GetComponentInChildren<Text>(true), "PuzzleSettings/OK");
     ok->onClick.AddListener([m] { m->CloseCustomSizePanel(); });
 

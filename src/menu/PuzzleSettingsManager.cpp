@@ -62,6 +62,7 @@ void PuzzleSettingsManager::Setup() {
         return;
     }
     gameManager->continuePuzzle = false;
+    isStarted_ = false;
     SaveData& save = gameManager->saveData;
     const PuzzleSettings& last = save.puzzleSave.puzzleSettings;
     selectedConnectorType = last.connectorType;
