@@ -3,7 +3,8 @@
 // operation first checks the state and silently does nothing when it does not match.
 // The implementation is split by concern: MainMenuManager.cpp (set-up, scene start, frame step,
 // sound, back key, labels), MainMenuManagerPuzzleEntry.cpp, MainMenuManagerCounters.cpp, and one
-// file per panel (MainMenuManagerGallery.cpp, MainMenuManagerOwnPuzzles.cpp, MainMenuManagerGifts.cpp).
+// file per panel (MainMenuManagerGallery.cpp, MainMenuManagerOwnPuzzles.cpp, MainMenuManagerInProgress.cpp,
+// MainMenuManagerGifts.cpp). A panel's open operation does nothing while its panel is not in the scene.
 #pragma once
 
 #include "animation/QuickAnimationManager.h"
@@ -61,6 +62,8 @@ public:
     Button* dailyGiftsPanelContinueButton = nullptr;
     GameObject* galleryPanel = nullptr;
     RectTransform* galleryContentTransform = nullptr;
+    GameObject* inProgressPanel = nullptr;
+    RectTransform* inProgressContentTransform = nullptr;
     GameObject* noAdPanel = nullptr;
     SpriteTagsData* spriteTagsData = nullptr;
     GameObject* puzzleSettingsPanel = nullptr;
@@ -93,6 +96,8 @@ public:
     void StartOwnedPuzzle(const std::string& imageName);
     void StartCreatedPuzzle(const std::string& imageName);
     void StartGeneratedPuzzle(const std::string& imageName);
+    void OpenInProgress();
+    void CloseInProgress();
     void OpenGiftsPanel();
     void CloseGiftsPanel();
 

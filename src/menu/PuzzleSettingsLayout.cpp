@@ -143,11 +143,11 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
         const int amount = m->piecesAmounts[i];
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
-        Button* button = ChoiceTile(card, "Size " + std::to_string(amount), tile);
+        const bool isCustom = amount == PuzzleSettingsManager::kCustomSize;
+        Button* button = ChoiceTile(card, isCustom ? std::string("Size Custom") : "Size " + std::to_string(amount), tile);
         LookWidgets::Place(
             RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
             {(static_cast<float>(column) - 2.0f) * pitchX, -128.0f - tile.y * 0.5f - row * pitchY}, tile);
-        const bool isCustom = amount == PuzzleSettingsManager::kCustomSize;
         Text* label =
             L::Label(RectTransform::Of(button->gameObject()), "Text", isCustom ? "" : std::to_string(amount),
                      tile, isCustom ? GameLook::kCaptionSize : GameLook::kBodySize, in.look.text, true);
