@@ -1,5 +1,8 @@
 // Writing and reading a large save: 20 unfinished 30 x 30 puzzles (18,000 pieces) through the encrypted
-// file, and the JSON text alone, to show where the time goes.
+// file, and the JSON text alone, to show where the time goes. The nlohmann cases are the floor of a save
+// text on that library (parsing into its document, with and without key order, and dumping a finished
+// document, before any field reaches a record): they are why the save has its own reader and writer
+// (see state/SaveDataJson.h).
 #include "engine/core/Log.h"
 #include "state/SaveDataJson.h"
 #include "state/SaveFile.h"
@@ -7,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace {
@@ -99,5 +103,24 @@ void BM_SaveJsonRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveJsonRead)->Unit(benchmark::kMillisecond);
+
+template <typename Document> void BM_SaveNlohmannParseOnly(benchmark::State& state) {
+    const std::string text = SaveDataJson::Write(MakeLargeSave());
+    for (auto _ : state) {
+        auto document = Document::parse(text);
+        benchmark::DoNotOptimize(document.size());
+    }
+}
+BENCHMARK(BM_SaveNlohmannParseOnly<nlohmann::json>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNlohmannParseOnly<nlohmann::ordered_json>)->Unit(benchmark::kMillisecond);
+
+void BM_SaveNlohmannDumpOnly(benchmark::State& state) {
+    const auto document = nlohmann::ordered_json::parse(SaveDataJson::Write(MakeLargeSave()));
+    for (auto _ : state) {
+        std::string text = document.dump();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_SaveNlohmannDumpOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Customise offers are bought once for good; a length in days is the exception the file spells out.
+constexpr bool kPermanentUnlessSaid = true;
+
 std::vector<int> ReadIntList(const nlohmann::json& object, const char* key, std::vector<int> fallback,
                              const std::filesystem::path& file) {
     auto it = object.find(key);
@@ -34,28 +37,19 @@ std::vector<int> ReadIntList(const nlohmann::json& object, const char* key, std:
 
 } // namespace
 
-ShopItem ShopItemData::ToShopItem(const StringTable* table) const {
-    ShopItem item;
-    item.type = type;
-    item.category = category;
-    item.isPermanent = isPermanent;
-    item.days = days;
-    item.name = name;
-    item.description = description;
-    if (table != nullptr && !localizationKey.empty()) {
-        item.name = table->GetEntry(localizationKey).value_or(name);
-        item.description = table->GetEntry(localizationKey + "/Description").value_or(description);
+std::vector<ShopItem> ShopItemsData::ItemsOf(GameItemCategory category, const StringTable* table) const {
+    std::vector<ShopItem> out;
+    for (const ShopItem& offer : items) {
+        if (offer.category != category) {
+            continue;
+        }
+        ShopItem& item = out.emplace_back(offer);
+        if (table != nullptr && !offer.localizationKey.empty()) {
+            item.name = table->GetEntry(offer.localizationKey).value_or(offer.name);
+            item.description =
+                table->GetEntry(offer.localizationKey + "/Description").value_or(offer.description);
+        }
     }
-    item.price = price;
-    item.prices = prices;
-    item.daysOptions = daysOptions;
-    return item;
-}
-
-std::vector<ShopItemData> ShopItemsData::ItemsOf(GameItemCategory category) const {
-    std::vector<ShopItemData> out;
-    std::copy_if(items.begin(), items.end(), std::back_inserter(out),
-                 [category](const ShopItemData& item) { return item.category == category; });
     return out;
 }
 
@@ -76,17 +70,17 @@ bool ShopItemsData::LoadFromFile(const std::filesystem::path& file) {
                          " is not an object; skipped");
             continue;
         }
-        ShopItemData item;
+        ShopItem item;
         item.type = AssetJson::GetString(entry, "type", item.type, file);
         item.localizationKey = AssetJson::GetString(entry, "localizationKey", item.localizationKey, file);
         const int category = AssetJson::GetInt(entry, "category", -1, file);
         item.category = static_cast<GameItemCategory>(category);
-        item.isPermanent = AssetJson::GetBool(entry, "isPermanent", item.isPermanent, file);
+        item.isPermanent = AssetJson::GetBool(entry, "isPermanent", kPermanentUnlessSaid, file);
         item.days = AssetJson::GetFloat(entry, "days", item.days, file);
         item.name = AssetJson::GetString(entry, "name", item.name, file);
         item.description = AssetJson::GetString(entry, "description", item.description, file);
         item.price = AssetJson::GetInt(entry, "price", item.price, file);
-        item.itemImage = AssetJson::GetString(entry, "itemImage", item.itemImage, file);
+        item.itemIconName = AssetJson::GetString(entry, "itemImage", item.itemIconName, file);
         item.prices = ReadIntList(entry, "prices", item.prices, file);
         item.daysOptions = ReadIntList(entry, "daysOptions", item.daysOptions, file);
 
@@ -101,7 +95,7 @@ bool ShopItemsData::LoadFromFile(const std::filesystem::path& file) {
             Log::Warning("Config file " + file.string() + ": " + label + " has a negative price; skipped");
             continue;
         }
-        const bool duplicate = std::any_of(items.begin(), items.end(), [&](const ShopItemData& other) {
+        const bool duplicate = std::any_of(items.begin(), items.end(), [&](const ShopItem& other) {
             return other.category == item.category && other.type == item.type;
         });
         if (duplicate) {

@@ -1,12 +1,13 @@
 // What a puzzle piece asks of the board controller of its scene; the puzzle scene's controller implements it.
 #pragma once
 
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 class PuzzlePiece;
 
-class PuzzleBoard {
+class PuzzleBoard : public SceneInstance<PuzzleBoard> {
 public:
     virtual ~PuzzleBoard() = default;
 
@@ -31,13 +32,4 @@ public:
     virtual void CheckIfCompleted() = 0;
     /// Two lone pieces joined into a new group; the board sends the player's first-time event for it.
     virtual void ReportPieceConnection() = 0;
-
-    /// The board of the scene being played, or null (a piece shown on its own). The puzzle scene's
-    /// controller sets itself when it is created, before any piece is cloned, and clears it when destroyed;
-    /// each piece takes it once, when it wakes.
-    static PuzzleBoard* Current() { return current_; }
-    static void SetCurrent(PuzzleBoard* board) { current_ = board; }
-
-private:
-    static inline PuzzleBoard* current_ = nullptr;
 };

@@ -57,7 +57,7 @@ void PuzzlePiece::Awake() {
     } else {
         Log::Warning("Puzzle piece " + gameObject().name() + " has no mesh renderer");
     }
-    puzzleManager = PuzzleBoard::Current();
+    puzzleManager = PuzzleBoard::Instance;
     connectedPieces.clear();
     if (puzzleManager == nullptr && sprite != nullptr) {
         // Shown on its own, outside a puzzle: a black silhouette of its outline.

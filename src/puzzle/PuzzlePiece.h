@@ -97,6 +97,7 @@ public:
     Vector2 positionInImage;
     /// Columns and rows.
     Vector2 puzzleSize{1.0f, 1.0f};
+    /// The puzzle scene's controller as its board (PuzzleBoard::Instance on waking); null outside a puzzle.
     PuzzleBoard* puzzleManager = nullptr;
     bool selected = false;
     /// "_MainTex" (the picture) and "_Color" (the tint) of this piece.

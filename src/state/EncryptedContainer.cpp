@@ -2,6 +2,7 @@
 #include "state/EncryptedContainer.h"
 
 #include "platform/crypto/SecureRandom.h"
+#include "state/Crc32.h"
 
 #include <algorithm>
 #include <array>
@@ -18,12 +19,35 @@ std::runtime_error ShortContainer(std::size_t size) {
                               std::to_string(EncryptedContainer::kHeaderSize) + "-byte header");
 }
 
+void StoreChecksum(std::uint32_t checksum, std::span<std::uint8_t> reserved) {
+    for (std::size_t i = 0; i < EncryptedContainer::kReservedSize; ++i) {
+        reserved[i] = static_cast<std::uint8_t>(checksum >> (8 * i));
+    }
+}
+
+std::uint32_t StoredChecksum(std::span<const std::uint8_t> reserved) {
+    std::uint32_t checksum = 0;
+    for (std::size_t i = 0; i < EncryptedContainer::kReservedSize; ++i) {
+        checksum |= static_cast<std::uint32_t>(reserved[i]) << (8 * i);
+    }
+    return checksum;
+}
+
+// Zero means no checksum: a file written before the check existed (or, once in 2^32, a payload whose
+// CRC is zero).
+void CheckChecksum(std::uint32_t stored, std::uint32_t computed) {
+    if (stored != 0 && stored != computed) {
+        throw std::runtime_error("The file is damaged: its checksum does not match its content");
+    }
+}
+
 } // namespace
 
 crypto::Bytes EncryptedContainer::Seal(std::span<const std::uint8_t> payload, const crypto::AesKey& key) {
     crypto::AesIv iv{};
     crypto::SecureRandom::Fill(iv);
     crypto::Bytes container = crypto::EncryptAes256Cbc(key, iv, payload, kHeaderSize);
+    StoreChecksum(Crc32::Of(payload), std::span(container).first(kReservedSize));
     std::copy(iv.begin(), iv.end(), container.begin() + kReservedSize);
     return container;
 }
@@ -34,7 +58,9 @@ crypto::Bytes EncryptedContainer::Open(std::span<const std::uint8_t> container, 
     }
     crypto::AesIv iv{};
     std::memcpy(iv.data(), container.data() + kReservedSize, iv.size());
-    return crypto::DecryptAes256Cbc(key, iv, container.subspan(kHeaderSize));
+    crypto::Bytes payload = crypto::DecryptAes256Cbc(key, iv, container.subspan(kHeaderSize));
+    CheckChecksum(StoredChecksum(container.first(kReservedSize)), Crc32::Of(payload));
+    return payload;
 }
 
 crypto::Bytes EncryptedContainer::ReadFile(const std::filesystem::path& path, const crypto::AesKey& key,
@@ -59,6 +85,14 @@ crypto::Bytes EncryptedContainer::ReadFile(const std::filesystem::path& path, co
         payload.reserve(std::min<std::size_t>(fileSize - kHeaderSize, maxPayload.value_or(fileSize)) +
                         crypto::kAesBlockSize);
     }
+    // Every decrypted byte counts in the checksum, also those beyond the cut.
+    Crc32 crc;
+    const auto keep = [&](std::size_t before) {
+        crc.Update(std::span(payload).subspan(before));
+        if (maxPayload && payload.size() > *maxPayload) {
+            payload.resize(*maxPayload);
+        }
+    };
     std::vector<char> chunk(std::size_t{1} << 16);
     while (file) {
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
@@ -66,17 +100,17 @@ crypto::Bytes EncryptedContainer::ReadFile(const std::filesystem::path& path, co
         if (got == 0) {
             break;
         }
+        const std::size_t before = payload.size();
         decryptor.Update({reinterpret_cast<const std::uint8_t*>(chunk.data()), got}, payload);
-        if (maxPayload && payload.size() > *maxPayload) {
-            payload.resize(*maxPayload);
-        }
+        keep(before);
     }
     if (file.bad()) {
         throw std::runtime_error("Cannot read " + path.string());
     }
+    const std::size_t before = payload.size();
     decryptor.Finish(payload);
-    if (maxPayload && payload.size() > *maxPayload) {
-        payload.resize(*maxPayload);
-    }
+    keep(before);
+    CheckChecksum(StoredChecksum({reinterpret_cast<const std::uint8_t*>(header.data()), kReservedSize}),
+                  crc.Value());
     return payload;
 }

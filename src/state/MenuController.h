@@ -1,13 +1,12 @@
 // What the game manager needs of the main menu's controller while that scene is loaded.
 #pragma once
 
+#include "engine/core/SceneInstance.h"
+
 #include <string>
 
-class MenuController {
+class MenuController : public SceneInstance<MenuController> {
 public:
-    /// The controller of the loaded menu scene, or null.
-    static MenuController* Instance;
-
     virtual ~MenuController() = default;
     /// Name of the current menu state, as sent in analytics events.
     virtual std::string CurrentMenuStateName() const = 0;

@@ -6,7 +6,7 @@
 #include "state/JsonTextWriter.h"
 #include "state/SaveFormatError.h"
 
-#include <cfloat>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -234,6 +234,32 @@ struct Path {
 
 using Kind = JsonPullReader::Kind;
 
+// The power of ten of a JSON number's first non-zero digit (1e999: 999, 0.05: -2, 120: 2), saturated
+// far beyond any floating-point range; very negative for zero.
+long long LeadingPowerOfTen(std::string_view number) {
+    constexpr long long kFar = 1'000'000'000;
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return -kFar;
+    }
+    const auto signedPoint = static_cast<long long>(point);
+    const auto signedFirst = static_cast<long long>(first);
+    const long long power = first < point ? signedPoint - signedFirst - 1 : signedPoint - signedFirst;
+    std::string_view exponentText = number.substr(std::min(exponentAt + 1, number.size()));
+    const bool negative = exponentText.starts_with('-');
+    if (negative || exponentText.starts_with('+')) {
+        exponentText.remove_prefix(1);
+    }
+    long long exponent = 0;
+    for (const char digit : exponentText) {
+        exponent = std::min(kFar, exponent * 10 + (digit - '0'));
+    }
+    return power + (negative ? -exponent : exponent);
+}
+
 class Reader {
 public:
     explicit Reader(JsonPullReader& in) : in_(in) {}
@@ -266,12 +292,16 @@ public:
         if (std::from_chars(text.data(), end, value).ec == std::errc()) {
             return;
         }
-        double wide = 0.0;
-        std::from_chars(text.data(), end, wide);
-        if (!(std::fabs(wide) < static_cast<double>(FLT_MIN))) {
+        // Out of range: too large is refused, however large (also beyond a double); too small for a
+        // normal float becomes the nearest subnormal or zero.
+        if (LeadingPowerOfTen(text) >= 0) {
             Refuse(path, "a number in float range");
         }
-        value = static_cast<float>(wide); // too small for a normal float: a subnormal or zero
+        double wide = 0.0;
+        if (std::from_chars(text.data(), end, wide).ec != std::errc()) {
+            wide = text.front() == '-' ? -0.0 : 0.0;
+        }
+        value = static_cast<float>(wide);
     }
 
     void Read(std::string& value, const Path& path) {

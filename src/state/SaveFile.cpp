@@ -82,6 +82,9 @@ std::optional<SaveData> SaveFile::TryRead(const fs::path& file) const {
             Log::Info(std::string("The decrypted message: ").append(text));
         }
         SaveData loaded = ParsePayload(text);
+        if (loaded.version != SaveData::currentVersion) {
+            CopyAside(file, loaded.version);
+        }
         loaded.AfterLoad();
         return loaded;
     } catch (const std::exception& error) {
@@ -90,22 +93,44 @@ std::optional<SaveData> SaveFile::TryRead(const fs::path& file) const {
     }
 }
 
+// A free name beside `file` for a copy kept for the player: "<name>.<tag>-<time>", numbered if taken.
+fs::path SaveFile::AsidePath(const fs::path& file, const std::string& tag) {
+    const std::string stem = file.filename().string() + "." + tag + "-" + FileStamp(DateTime::Now());
+    fs::path target = file.parent_path() / stem;
+    std::error_code error;
+    for (int n = 1; fs::exists(target, error); ++n) {
+        target = file.parent_path() / (stem + "-" + std::to_string(n));
+    }
+    return target;
+}
+
 // Keeps an unreadable file for the player's sake instead of letting the next save replace it.
 void SaveFile::MoveAside(const fs::path& file) const {
     std::error_code error;
     if (!fs::exists(file, error)) {
         return;
     }
-    const std::string stem = file.filename().string() + ".unreadable-" + FileStamp(DateTime::Now());
-    fs::path target = file.parent_path() / stem;
-    for (int n = 1; fs::exists(target, error); ++n) {
-        target = file.parent_path() / (stem + "-" + std::to_string(n));
-    }
+    const fs::path target = AsidePath(file, "unreadable");
     fs::rename(file, target, error);
     if (error) {
         Log::Error("Could not move the unreadable " + file.string() + " aside: " + error.message());
     } else {
         Log::Warning("Moved the unreadable " + file.string() + " to " + target.string());
+    }
+}
+
+// A save of another format version loads as a fresh start; the file itself is copied aside first, so
+// the saves that follow cannot push it out (a newer build can still read it).
+void SaveFile::CopyAside(const fs::path& file, int version) const {
+    const fs::path target = AsidePath(file, "version" + std::to_string(version));
+    std::error_code error;
+    fs::copy_file(file, target, error);
+    if (error) {
+        Log::Error("Could not keep the save of version " + std::to_string(version) +
+                   " aside: " + error.message());
+    } else {
+        Log::Warning("The save is of version " + std::to_string(version) + ", not " +
+                     std::to_string(SaveData::currentVersion) + "; kept it as " + target.string());
     }
 }
 

@@ -18,7 +18,9 @@ public:
     /// Reads the save into `saveData`. The file is parsed into a new record and run through its
     /// after-load step, and only then replaces `saveData`. When "save.bin" cannot be read the backup is
     /// tried; when neither can, the unreadable files are moved aside ("save.bin.unreadable-<time>") and
-    /// `saveData.Init()` gives a fresh start. True when a file was read.
+    /// `saveData.Init()` gives a fresh start. A file of another format version is read (and reset by the
+    /// after-load step) after a copy of it is kept as "save.bin.version<N>-<time>". True when a file was
+    /// read.
     bool Load(SaveData& saveData) const;
     /// Refreshes the save moment (SaveData::Update) and writes the whole tree. On failure the error is
     /// logged and `saveData` is left as it was. True when written.
@@ -35,6 +37,8 @@ public:
 private:
     std::optional<SaveData> TryRead(const std::filesystem::path& file) const;
     void MoveAside(const std::filesystem::path& file) const;
+    void CopyAside(const std::filesystem::path& file, int version) const;
+    static std::filesystem::path AsidePath(const std::filesystem::path& file, const std::string& tag);
 
     std::filesystem::path path_;
     crypto::AesKey key_;

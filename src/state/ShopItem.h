@@ -1,4 +1,5 @@
-// An offer of the shop, bought with coins. Its values come from scene data; it is never saved.
+// An offer of the shop, bought with coins. Its values come from scene data or the shop's config file;
+// it is never saved.
 #pragma once
 
 #include "state/GameItemCategory.h"
@@ -24,6 +25,11 @@ public:
     std::string name;
     int price = 0;
     std::shared_ptr<Sprite> itemImage;
+    /// Icon-font glyph of the picture ("celebration") for an offer drawn as an icon instead of a sprite.
+    std::string itemIconName;
+    /// Main Table key of the name; the description is under the same key + "/Description". Empty when the
+    /// name and description are not translated.
+    std::string localizationKey;
     /// Bought in this run already; run-time only.
     bool isBought = false;
     /// Nothing reads it.

@@ -28,6 +28,7 @@ TEST(ShopItemsData, BadOffersAreLoggedWithTheFileNameAndSkipped) {
     EXPECT_EQ(data.items[2].days, 1.5f);
     EXPECT_FALSE(data.items[2].isPermanent);
     EXPECT_EQ(data.ItemsOf(GameItemCategory::ShareSprayImage).size(), 1u);
+    EXPECT_TRUE(data.items[0].isPermanent) << "an offer that does not say is permanent";
     for (const char* fragment : {"Shine again", "Picture", "Free money", "not an offer", "prices"}) {
         EXPECT_TRUE(log.Contains({"shop.json", fragment})) << fragment;
     }
@@ -80,22 +81,25 @@ TEST(ShopItemsDataShipped, FourOrMoreOffersPerCategoryWithTheDefaultsAndTranslat
         icons.insert(icon);
     }
     for (const auto& offer : data.items) {
-        EXPECT_TRUE(icons.count(offer.itemImage)) << offer.name << ": " << offer.itemImage;
+        EXPECT_TRUE(icons.count(offer.itemIconName)) << offer.name << ": " << offer.itemIconName;
     }
-    const auto effects = data.ItemsOf(GameItemCategory::PuzzleFinishEffect);
-    const auto shiny = std::find_if(effects.begin(), effects.end(), [](const ShopItemData& offer) {
-        return offer.type == "finishEffect_shiny";
-    });
-    ASSERT_NE(shiny, effects.end());
-
-    // The shop's record carries the offer, named in the selected language.
+    // The shop's records carry the offer, named in the selected language.
+    const auto shinyIn = [](const std::vector<ShopItem>& offers) {
+        const auto found = std::find_if(offers.begin(), offers.end(), [](const ShopItem& offer) {
+            return offer.type == "finishEffect_shiny";
+        });
+        EXPECT_NE(found, offers.end());
+        return found != offers.end() ? *found : ShopItem{};
+    };
+    const ShopItem english = shinyIn(data.ItemsOf(GameItemCategory::PuzzleFinishEffect));
     ASSERT_TRUE(localization.SelectLocaleByEnglishName("German"));
-    const ShopItem item = shiny->ToShopItem(localization.GetTable(Localization::kMainTable));
-    EXPECT_EQ(item.type, "finishEffect_shiny");
-    EXPECT_EQ(item.category, GameItemCategory::PuzzleFinishEffect);
-    EXPECT_TRUE(item.isPermanent);
-    EXPECT_EQ(item.price, shiny->price);
-    EXPECT_EQ(item.name, "Glanz");
-    EXPECT_NE(item.description, shiny->description);
-    EXPECT_EQ(shiny->ToShopItem().name, "Shine");
+    const ShopItem german = shinyIn(
+        data.ItemsOf(GameItemCategory::PuzzleFinishEffect, localization.GetTable(Localization::kMainTable)));
+    EXPECT_EQ(german.category, GameItemCategory::PuzzleFinishEffect);
+    EXPECT_TRUE(german.isPermanent);
+    EXPECT_EQ(german.price, english.price);
+    EXPECT_EQ(german.itemIconName, english.itemIconName);
+    EXPECT_EQ(german.name, "Glanz");
+    EXPECT_NE(german.description, english.description);
+    EXPECT_EQ(english.name, "Shine");
 }

@@ -66,10 +66,10 @@ protected:
         renderer_ = std::make_unique<GlRenderer>();
         ASSERT_TRUE(renderer_->ok());
         Renderer::SetCurrent(renderer_.get());
-        PuzzleBoard::SetCurrent(&board_);
+        PuzzleBoard::Instance = &board_;
     }
     void TearDown() override {
-        PuzzleBoard::SetCurrent(nullptr);
+        PuzzleBoard::Instance = nullptr;
         Renderer::SetCurrent(nullptr);
         SceneManager::Reset(); // renderers and textures go before the renderer
         renderer_.reset();

@@ -83,11 +83,11 @@ protected:
     void SetUp() override {
         SceneManager::Reset();
         Input::Reset();
-        PuzzleBoard::SetCurrent(&board);
+        PuzzleBoard::Instance = &board;
         pieceTemplate = PuzzlePiece::CreateTemplate();
     }
     void TearDown() override {
-        PuzzleBoard::SetCurrent(nullptr);
+        PuzzleBoard::Instance = nullptr;
         Input::Reset();
         SceneManager::Reset();
         Screen::SetSize(540, 960);
@@ -184,7 +184,7 @@ TEST_F(PuzzlePieceTest, ABoardOfPiecesDrawsInOneBatch) {
 }
 
 TEST_F(PuzzlePieceTest, PieceOutsideAPuzzleShowsABlackSilhouette) {
-    PuzzleBoard::SetCurrent(nullptr);
+    PuzzleBoard::Instance = nullptr;
     pieceTemplate->GetComponent<PuzzlePiece>()->sprite = Picture();
     pieceTemplate->GetComponent<PuzzlePiece>()->connectorType = PuzzlePieceConnectorType::Trapezoid;
     GameObject* object = GameObject::Instantiate(*pieceTemplate);

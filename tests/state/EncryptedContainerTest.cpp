@@ -3,6 +3,7 @@
 #include "state/EncryptedContainer.h"
 
 #include "platform/crypto/CryptoError.h"
+#include "state/Crc32.h"
 #include "state/EncryptedFileStore.h"
 #include "state/SaveKeys.h"
 #include "state/StateTestSupport.h"
@@ -28,7 +29,11 @@ TEST(EncryptedContainer, LayoutIsReservedBytesThenVectorThenCipherText) {
     const crypto::Bytes container = EncryptedContainer::Seal(payload, key);
 
     ASSERT_EQ(container.size(), 4u + 16u + 16u);
-    EXPECT_EQ(crypto::Bytes(container.begin(), container.begin() + 4), crypto::Bytes(4, 0));
+    const std::uint32_t crc = Crc32::Of(payload);
+    EXPECT_EQ(crypto::Bytes(container.begin(), container.begin() + 4),
+              (crypto::Bytes{static_cast<std::uint8_t>(crc), static_cast<std::uint8_t>(crc >> 8),
+                             static_cast<std::uint8_t>(crc >> 16), static_cast<std::uint8_t>(crc >> 24)}))
+        << "the reserved bytes hold the payload's CRC-32, little-endian";
     crypto::AesIv iv{};
     std::copy(container.begin() + 4, container.begin() + 20, iv.begin());
     const crypto::Bytes cipher(container.begin() + 20, container.end());
@@ -36,18 +41,34 @@ TEST(EncryptedContainer, LayoutIsReservedBytesThenVectorThenCipherText) {
     EXPECT_EQ(EncryptedContainer::Open(container, key), payload);
 }
 
-TEST(EncryptedContainer, EverySealTakesANewVectorAndReservedBytesAreIgnored) {
+TEST(EncryptedContainer, EverySealTakesANewVector) {
     const crypto::Bytes payload = Text("same payload");
     const crypto::AesKey& key = SaveKeys::SaveFileKey();
-    crypto::Bytes first = EncryptedContainer::Seal(payload, key);
+    const crypto::Bytes first = EncryptedContainer::Seal(payload, key);
     const crypto::Bytes second = EncryptedContainer::Seal(payload, key);
     EXPECT_NE(crypto::Bytes(first.begin() + 4, first.begin() + 20),
               crypto::Bytes(second.begin() + 4, second.begin() + 20));
     EXPECT_NE(first, second);
-    EXPECT_EQ(EncryptedContainer::Open(second, key), payload);
-    first[0] = 0xDE;
-    first[3] = 0x01;
     EXPECT_EQ(EncryptedContainer::Open(first, key), payload);
+    EXPECT_EQ(EncryptedContainer::Open(second, key), payload);
+}
+
+TEST(EncryptedContainer, ZeroReservedBytesMeanNoChecksumOtherwiseTheChecksumMustMatch) {
+    const crypto::Bytes payload = Text(std::string(40, 'x'));
+    const crypto::AesKey& key = SaveKeys::SaveFileKey();
+    crypto::Bytes unchecked = EncryptedContainer::Seal(payload, key);
+    std::fill(unchecked.begin(), unchecked.begin() + 4, 0);
+    EXPECT_EQ(EncryptedContainer::Open(unchecked, key), payload) << "a file of an older build";
+
+    crypto::Bytes wrongChecksum = EncryptedContainer::Seal(payload, key);
+    wrongChecksum[2] ^= 0x01;
+    EXPECT_THROW(EncryptedContainer::Open(wrongChecksum, key), std::runtime_error);
+
+    TempDir dir;
+    WriteBytes(dir / "unchecked.bin", unchecked);
+    EXPECT_EQ(EncryptedContainer::ReadFile(dir / "unchecked.bin", key), payload);
+    WriteBytes(dir / "wrong.bin", wrongChecksum);
+    EXPECT_THROW(EncryptedContainer::ReadFile(dir / "wrong.bin", key), std::runtime_error);
 }
 
 TEST(EncryptedContainer, ShortAlteredOrForeignContainersAreRefused) {
@@ -56,17 +77,19 @@ TEST(EncryptedContainer, ShortAlteredOrForeignContainersAreRefused) {
     crypto::Bytes altered = good;
     altered.back() ^= 0x80;
     crypto::Bytes alteredVector = good;
-    alteredVector[19] ^= 0x01; // changes the first block only; padding still checks out...
+    alteredVector[19] ^= 0x01; // changes one bit of the first block only; the padding still checks out
+    crypto::Bytes alteredMiddle = good;
+    alteredMiddle[25] ^= 0x04; // garbles the first block, the padding still checks out
     const crypto::Bytes cases[] = {{},
                                    crypto::Bytes(good.begin(), good.begin() + 19),
                                    crypto::Bytes(good.begin(), good.begin() + 20),
                                    crypto::Bytes(good.begin(), good.end() - 5),
-                                   altered};
+                                   altered,
+                                   alteredVector,
+                                   alteredMiddle};
     for (const crypto::Bytes& container : cases) {
         EXPECT_ANY_THROW(EncryptedContainer::Open(container, key)) << container.size();
     }
-    // ...so a changed vector gives a changed first block rather than an error: the JSON layer catches it.
-    EXPECT_NE(EncryptedContainer::Open(alteredVector, key), Text(std::string(40, 'x')));
 }
 
 TEST(EncryptedFileStore, SavesAndLoadsBytesExactly) {

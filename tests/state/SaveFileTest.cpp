@@ -9,9 +9,12 @@
 
 #include <BuildSettings.h>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 
 using state_test::ClockAt;
 using state_test::MakeSampleSaveData;
@@ -113,12 +116,12 @@ TEST_F(SaveFileTest, TwoSavesOfTheSameDataDifferButBothLoad) {
     }
 }
 
-TEST_F(SaveFileTest, ReservedBytesAreIgnoredAndTheReaderIsTolerant) {
+TEST_F(SaveFileTest, FilesWithoutAChecksumLoadAndTheReaderIsTolerant) {
     SaveData save = MakeSampleSaveData();
     ASSERT_TRUE(file.Save(save));
     crypto::Bytes bytes = ReadBytes(dir / "save.bin");
-    bytes[0] = 0x7F;
-    bytes[2] = 0xFF;
+    ASSERT_NE(crypto::Bytes(bytes.begin(), bytes.begin() + 4), crypto::Bytes(4, 0));
+    std::fill(bytes.begin(), bytes.begin() + 4, 0); // as written by older builds
     WriteBytes(dir / "save.bin", bytes);
     SaveData loaded;
     EXPECT_TRUE(file.Load(loaded));
@@ -173,6 +176,34 @@ TEST_F(SaveFileTest, UnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
         // The next save does not replace the good backup with the damaged file.
         ASSERT_TRUE(file.Save(held));
         EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        WriteBytes(dir / "save.bin", good);
+    }
+}
+
+TEST_F(SaveFileTest, EveryFlippedBitOfTheVectorIsCaughtAndTheBackupLoads) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    save.profile.coins = 1600;
+    ASSERT_TRUE(file.Save(save)); // save.bin holds 1600, the backup 1520
+    const crypto::Bytes good = ReadBytes(dir / "save.bin");
+    const crypto::Bytes backup = ReadBytes(dir / "save.bin.bak");
+
+    // A changed vector changes only the first 16 bytes of the text, '{"profile":{"gem': without a check
+    // the profile's key is skipped as unknown and the load "succeeds" with a new profile.
+    for (std::size_t bit = 0; bit < 128; ++bit) {
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        crypto::Bytes damaged = good;
+        damaged[4 + bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+        WriteBytes(dir / "save.bin", damaged);
+        SaveData held = Held();
+        ASSERT_TRUE(file.Load(held));
+        EXPECT_EQ(held.profile.coins, 1520) << "the backup's data";
+        EXPECT_TRUE(log.HasLineStartingWith("Failed to load. The file is damaged"));
+        const std::vector<std::string> files = dir.Files();
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(ReadBytes(dir / files[1]), damaged) << "kept aside as " << files[1];
+        EXPECT_EQ(ReadBytes(dir / "save.bin.bak"), backup);
+        std::filesystem::remove(dir / files[1]);
         WriteBytes(dir / "save.bin", good);
     }
 }
@@ -232,6 +263,67 @@ TEST_F(SaveFileTest, WriteFailingPartWayLeavesTheOldFileAndTheDataInMemory) {
     EXPECT_EQ(loaded.profile.coins, 1520);
 }
 
+TEST_F(SaveFileTest, ASaveStoppedAtAnyStepLeavesTheLastGoodSaveForTheNextStart) {
+    using Step = AtomicFileWriter::Step;
+    SaveData save = MakeSampleSaveData();
+    save.profile.coins = 1400;
+    ASSERT_TRUE(file.Save(save));
+    save.profile.coins = 1520;
+    ASSERT_TRUE(file.Save(save)); // the last good save: 1520; its backup: 1400
+
+    const std::pair<const char*, std::function<void(Step)>> stops[] = {
+        {"crash", [](Step) { ::_exit(0); }},
+        {"failure", [](Step) { throw std::system_error(EIO, std::generic_category(), "Stopped"); }},
+    };
+    const std::pair<const char*, Step> steps[] = {
+        {"write", Step::Write},
+        {"flush", Step::Flush},
+        {"rename of the backup", Step::KeepBackup},
+        {"rename of the new file", Step::Replace},
+    };
+    for (const auto& [how, stop] : stops) {
+        for (const auto& [stepName, step] : steps) {
+            SCOPED_TRACE(std::string(how) + " before the " + stepName);
+            const SaveFile stopping(dir / "save.bin", SaveKeys::SaveFileKey(),
+                                    AtomicFileWriter({}, [&, at = step](Step now) {
+                                        if (now == at) {
+                                            stop(now);
+                                        }
+                                    }));
+            SaveData changed = save;
+            changed.profile.coins = 5;
+            if (std::string(how) == "crash") {
+                // The process ends at that step, as a killed game would: nothing is cleaned up.
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    stopping.Save(changed);
+                    ::_exit(1); // the step was never reached
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stopped at the step";
+            } else {
+                EXPECT_FALSE(stopping.Save(changed));
+                EXPECT_TRUE(log.HasLineStartingWith("Failed to save. Stopped"));
+                EXPECT_EQ(changed.profile.coins, 5) << "the data in memory stays";
+            }
+
+            // The next start reads the last good save, and its first save works.
+            SaveData next = Held();
+            ASSERT_TRUE(file.Load(next));
+            EXPECT_EQ(next.profile.coins, 1520);
+            ASSERT_TRUE(file.Save(next));
+            SaveData after;
+            ASSERT_TRUE(file.Load(after));
+            EXPECT_EQ(after.profile.coins, 1520);
+            EXPECT_FALSE(std::filesystem::exists(dir / "save.bin.tmp"));
+            EXPECT_EQ(dir.Files(), (std::vector<std::string>{"save.bin", "save.bin.bak"}))
+                << "nothing was unreadable";
+        }
+    }
+}
+
 TEST_F(SaveFileTest, FilesLeftByACrashMidSaveStillLoad) {
     SaveData save = MakeSampleSaveData();
     ASSERT_TRUE(file.Save(save));
@@ -285,8 +377,11 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     text.replace(text.find(from), from.size(), "\"version\":3,");
     WriteContainer(dir / "save.bin", text);
 
+    const crypto::Bytes otherVersion = ReadBytes(dir / "save.bin");
+
     SaveData loaded;
     ASSERT_TRUE(file.Load(loaded));
+    EXPECT_TRUE(log.HasLineStartingWith("The save is of version 3, not 0; kept it as "));
     EXPECT_EQ(loaded.version, 0);
     EXPECT_EQ(loaded.profile.coins, 0);
     EXPECT_TRUE(loaded.profile.itemsOwned.empty());
@@ -295,6 +390,78 @@ TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     EXPECT_EQ(loaded.prevPuzzleSaves.size(), 2u);
     EXPECT_EQ(loaded.puzzleSave.puzzleSettings.puzzleImageName, "Harbour");
     EXPECT_EQ(loaded.nextCreatedPuzzleIndex, 4);
+
+    // The file itself is kept byte for byte, and the saves that follow do not push it out.
+    ASSERT_TRUE(file.Save(loaded));
+    ASSERT_TRUE(file.Save(loaded));
+    const auto kept = dir / "save.bin.version3-20261222-180000";
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"save.bin", "save.bin.bak", kept.filename().string()}));
+    EXPECT_EQ(ReadBytes(kept), otherVersion);
+    EXPECT_NE(ReadBytes(dir / "save.bin.bak"), otherVersion);
+}
+
+TEST_F(SaveFileTest, TheTemporaryFileIsNeitherALinkNorAnOldFile) {
+    TempDir outside;
+    const auto precious = outside / "precious.txt";
+    const std::pair<const char*, void (*)(const std::filesystem::path&, const std::filesystem::path&)>
+        plants[] = {
+            {"symbolic link",
+             [](const auto& to, const auto& at) { std::filesystem::create_symlink(to, at); }},
+            {"hard link", [](const auto& to, const auto& at) { std::filesystem::create_hard_link(to, at); }},
+        };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        WriteBytes(precious, {'k', 'e', 'e', 'p'});
+        plant(precious, dir / "save.bin.tmp");
+        SaveData save = MakeSampleSaveData();
+        ASSERT_TRUE(file.Save(save));
+        EXPECT_EQ(ReadBytes(precious), (crypto::Bytes{'k', 'e', 'e', 'p'}));
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / "save.bin"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.bin.tmp"));
+        SaveData loaded;
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_EQ(loaded.profile.coins, 1520);
+    }
+}
+
+TEST_F(SaveFileTest, NumbersBeyondTheFloatRangeAreRefusedHoweverLarge) {
+    SaveData save = MakeSampleSaveData();
+    ASSERT_TRUE(file.Save(save));
+    const std::string text = Decrypt(dir / "save.bin");
+    const std::string field = "\"timePlayed\":9876.5";
+    ASSERT_NE(text.find(field), std::string::npos);
+    const auto withTimePlayed = [&](const std::string& number) {
+        std::string changed = text;
+        changed.replace(changed.find(field), field.size(), "\"timePlayed\":" + number);
+        return changed;
+    };
+
+    for (const char* tooLarge : {"1e39", "-1e39", "1e999", "-1e999", "1e309", "1.5e99999999999999999999",
+                                 "340282366920938463463374607431768211456000"}) {
+        SCOPED_TRACE(tooLarge);
+        WriteContainer(dir / "save.bin", withTimePlayed(tooLarge));
+        SaveData held = Held();
+        EXPECT_FALSE(file.Load(held));
+        EXPECT_TRUE(
+            log.HasLineStartingWith("Failed to load. The value of \"save.profile.playerStats.timePlayed\""));
+        EXPECT_EQ(held.profile.coins, 0) << "a fresh start, as for 1e39";
+        for (const std::string& kept : dir.Files()) {
+            std::filesystem::remove(dir / kept);
+        }
+    }
+    const std::pair<const char*, float> tooSmall[] = {
+        {"1e-999", 0.0f},
+        {"-1e-400", -0.0f},
+        {"1e-40", 1e-40f},
+        {"0.0000000000000000000000000000000000000000000001", 0.0f},
+    };
+    for (const auto& [number, expected] : tooSmall) {
+        SCOPED_TRACE(number);
+        WriteContainer(dir / "save.bin", withTimePlayed(number));
+        SaveData loaded;
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_FLOAT_EQ(loaded.profile.playerStats.timePlayed, expected);
+    }
 }
 
 TEST_F(SaveFileTest, AnIndependentToolDecryptsTheFileToTheJsonWithItsKeysInOrder) {

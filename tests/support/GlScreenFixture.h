@@ -2,18 +2,14 @@
 // where a screen's parts land. TESSELLUNE_SCREENSHOT_DIR=folder keeps each rendered picture as PNG.
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/core/Color.h"
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/sdl/GlOffscreenContext.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/ui/UITestScene.h"
 #include "platform/image/ImageCodec.h"
+#include "support/GameHarness.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,27 +27,12 @@ protected:
             GTEST_SKIP() << contextError_;
         }
         Context()->MakeCurrent();
-        SceneManager::Reset();
-        Time::Reset();
-        DelayedCalls::Clear();
-        Screen::SetSize(kWidth, kHeight);
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         TextRasterizer::SetCurrent(std::make_shared<SdlTextRasterizer>());
         renderer_ = std::make_unique<GlRenderer>();
         ASSERT_TRUE(renderer_->ok());
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        renderer_.reset();
-        TextRasterizer::SetCurrent(nullptr);
-        DelayedCalls::Clear();
-    }
-
-    void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) {
-            engine_.Step(1.0f / 60.0f);
-        }
-    }
+    void RunFor(float seconds) { harness_.StepFor(seconds); }
 
     PixelImage Render(const char* name) {
         renderer_->RenderFrame(kWidth, kHeight);
@@ -90,7 +71,6 @@ protected:
     }
     static inline std::string contextError_;
 
-    NullBackend backend_;
-    Engine engine_{backend_};
     std::unique_ptr<GlRenderer> renderer_;
+    GameHarness harness_{kWidth, kHeight}; // after the renderer: the scene's textures go first
 };

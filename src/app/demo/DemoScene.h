@@ -1,5 +1,5 @@
-// The demo scene shown until the real first scene exists: a small puzzle proving cameras with
-// viewports, shared-texture tiles, text, a button with a sound, dragging and pinch zoom.
+// The demo scene that stands in for the main menu and the puzzle until their scenes exist: a small puzzle
+// proving cameras with viewports, shared-texture tiles, text, a button with a sound, dragging and pinch zoom.
 #pragma once
 
 class Scene;

@@ -68,12 +68,22 @@ void AtomicFileWriter::WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 void AtomicFileWriter::Write(const fs::path& path, std::span<const std::uint8_t> bytes,
                              const fs::path* backup) const {
     const fs::path temporary = TemporaryPath(path);
+    // A leftover of an interrupted save, or a link planted there: removed (a link itself, never its
+    // target), and the new file is created exclusively, so no other file can receive the bytes.
+    std::error_code removeError;
+    fs::remove(temporary, removeError);
+    if (removeError) {
+        throw std::system_error(removeError, "Cannot remove the old " + temporary.string());
+    }
     try {
-        FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        FileDescriptor file(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (file.get() < 0) {
             ThrowErrno("Cannot create", temporary);
         }
+        Before(Step::Write);
         (write_ ? write_ : WriteAll)(file.get(), bytes);
+        Before(Step::Flush);
         if (::fsync(file.get()) != 0) {
             ThrowErrno("Cannot flush", temporary);
         }
@@ -81,8 +91,10 @@ void AtomicFileWriter::Write(const fs::path& path, std::span<const std::uint8_t>
             ThrowErrno("Cannot close", temporary);
         }
         if (backup != nullptr && fs::exists(path)) {
+            Before(Step::KeepBackup);
             fs::rename(path, *backup);
         }
+        Before(Step::Replace);
         fs::rename(temporary, path);
     } catch (...) {
         std::error_code ignored;

@@ -1,4 +1,4 @@
-// The frame view of pointer and fingers built from raw events, and the pinch scale.
+// The frame view of pointer, fingers and keys built from raw events, and the pinch scale.
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +74,28 @@ TEST_F(InputTest, CtrlWheelAndTouchpadPinchZoomPlainWheelScrolls) {
     Input::Pinch(0.8f);
     Input::BeginFrame();
     EXPECT_FLOAT_EQ(Input::PinchScale(), 0.8f);
+}
+
+TEST_F(InputTest, KeyIsPressedInTheFrameItWentDownOnly) {
+    Input::KeyDown(Key::Escape);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyPressed(Key::Escape));
+    EXPECT_FALSE(Input::KeyPressed(Key::F11));
+    Input::KeyDown(Key::Escape); // still held: no second press
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::KeyPressed(Key::Escape));
+    Input::KeyUp(Key::Escape);
+    Input::KeyDown(Key::Escape);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyPressed(Key::Escape)) << "released and pressed again";
+
+    // Down and up between two frames still counts as a press, once.
+    Input::KeyUp(Key::Escape);
+    Input::BeginFrame();
+    Input::KeyDown(Key::F11);
+    Input::KeyUp(Key::F11);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyPressed(Key::F11));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::KeyPressed(Key::F11));
 }

@@ -90,6 +90,13 @@ protected:
         e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         return e;
     }
+    static SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat;
+        return e;
+    }
     static SDL_Event Window(Uint8 what, int data1 = 0, int data2 = 0) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -183,6 +190,19 @@ TEST_F(SdlEventMapperTest, CtrlWheelAndTouchpadGesturePinchPlainWheelScrolls) {
     EXPECT_LT(Input::PinchScale(), 1.0f);
     Deliver({Gesture(0.05f, 1)}); // a one-finger "gesture" is a drag
     EXPECT_FLOAT_EQ(Input::PinchScale(), 1.0f);
+}
+
+TEST_F(SdlEventMapperTest, EscapeAndThePhonesBackButtonAreEscapeRepeatsAreNotPresses) {
+    Deliver({KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)});
+    EXPECT_TRUE(Input::KeyPressed(Key::Escape));
+    Deliver({KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1)});
+    EXPECT_FALSE(Input::KeyPressed(Key::Escape)) << "a held key repeating";
+    Deliver({KeyEvent(SDL_KEYUP, SDLK_ESCAPE), KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK)});
+    EXPECT_TRUE(Input::KeyPressed(Key::Escape));
+    Deliver(
+        {KeyEvent(SDL_KEYUP, SDLK_AC_BACK), KeyEvent(SDL_KEYDOWN, SDLK_F11), KeyEvent(SDL_KEYDOWN, SDLK_a)});
+    EXPECT_TRUE(Input::KeyPressed(Key::F11));
+    EXPECT_FALSE(Input::KeyPressed(Key::Escape));
 }
 
 TEST_F(SdlEventMapperTest, WindowAndAppEventsReachScreenAndComponents) {

@@ -50,8 +50,7 @@ TEST_F(EventSystemTest, GroupsAndMasksLimitHits) {
     group->blocksRaycasts = false;
     EXPECT_EQ(EventSystem::Raycast({540.0f, 1040.0f}), nullptr);
     group->blocksRaycasts = true;
-    Input::MouseMove({540.0f, 1040.0f});
-    Frame();
+    harness.input().Move({540.0f, 1040.0f});
     EXPECT_TRUE(EventSystem::IsPointerOverUI());
 }
 

@@ -91,7 +91,7 @@ protected:
         renderer.ClearRecords();
         renderer.RenderFrame(Screen::width(), Screen::height());
     }
-    HeadlessRenderer renderer;
+    HeadlessRenderer& renderer = harness.backend().renderer();
 };
 
 TEST_F(CanvasDrawTest, GraphicsDrawInHierarchyOrderAndBatchBySharedTexture) {

@@ -78,12 +78,9 @@ TEST_F(ScrollRectTest, NormalizedPositionWheelAndShortContent) {
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_NEAR(y(), 0.0f, 0.01f);
 
-    Input::MouseMove({540.0f, 960.0f});
-    Input::Wheel(-2.0f, false); // towards the user: further down the list
-    Frame();
+    harness.input().Wheel(-2.0f, false, {540.0f, 960.0f}); // towards the user: further down the list
     EXPECT_NEAR(y(), 120.0f, 0.01f);
-    Input::Wheel(10.0f, false);
-    Frame();
+    harness.input().Wheel(10.0f, false, {540.0f, 960.0f});
     EXPECT_NEAR(y(), 0.0f, 0.01f) << "the wheel never passes the ends";
 
     content->SetSizeDelta({0.0f, 300.0f}); // shorter than the view: it rests at the top

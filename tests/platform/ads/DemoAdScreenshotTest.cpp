@@ -22,7 +22,7 @@ protected:
         RunFor(0.2f);
     }
     void TearDown() override {
-        SceneManager::Reset();
+        GameHarness::ResetEngineState(); // the advert view goes before the network it shows
         network_.reset();
         GlScreenFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 // advert and the banner, and the network and view letting go of each other.
 #include "platform/ads/DemoAdView.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
 #include "platform/ads/DemoAdNetwork.h"
@@ -110,15 +111,13 @@ TEST_F(DemoAdViewTest, BannerStripShowsAtTheBottomAndCountsTaps) {
 }
 
 TEST(DemoAdViewLifetimeTest, NetworkAndViewLetGoOfEachOther) {
-    NullBackend backend;
-    Engine engine{backend};
-    SceneManager::Reset();
+    GameHarness harness;
     {
         DemoAdNetwork network(QuickSettings());
         DemoAdView* view = DemoAdView::Create(network);
         EXPECT_EQ(network.inventory.presenter(), view);
         GameObject::Destroy(&view->gameObject());
-        engine.Step(0.1f);
+        harness.StepFor(0.1f);
         EXPECT_EQ(network.inventory.presenter(), nullptr);
     }
     {
@@ -126,8 +125,7 @@ TEST(DemoAdViewLifetimeTest, NetworkAndViewLetGoOfEachOther) {
         DemoAdView* view = DemoAdView::Create(*network);
         network.reset();
         GameObject::Destroy(&view->gameObject()); // must not reach the destroyed network
-        engine.Step(0.1f);
+        harness.StepFor(0.1f);
     }
-    SceneManager::Reset();
 }
 } // namespace
