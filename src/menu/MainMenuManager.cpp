@@ -27,34 +27,14 @@ constexpr const char* kBundleKey = "PuzzleBundle1";
 constexpr int kBundleMemoryMB = 1800;
 } // namespace
 
-MainMenuManager* MainMenuManager::Instance = nullptr;
-
 MainMenuManager::MainMenuManager(Localization& localization, AssetDelivery& assetDelivery)
     : localization_(localization), assetDelivery_(assetDelivery) {}
 
-MainMenuManager::~MainMenuManager() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-    if (MenuController::Instance == this) {
-        MenuController::Instance = nullptr;
-    }
-}
-
 void MainMenuManager::Awake() {
     InProgressIndex = -1;
-    Instance = this;
-    MenuController::Instance = this;
+    SceneInstance<MainMenuManager>::Instance = this;
+    SceneInstance<MenuController>::Instance = this;
     selectedTags.clear();
-}
-
-void MainMenuManager::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-    if (MenuController::Instance == this) {
-        MenuController::Instance = nullptr;
-    }
 }
 
 void MainMenuManager::Start() {
@@ -141,8 +121,7 @@ void MainMenuManager::RefreshContinuePanel() {
     continuePanel->SetActive(true);
     if (continuePiecesAmountText != nullptr) {
         continuePiecesAmountText->SetText(std::to_string(save.GetCompletedPercent()) + "% / " +
-                                          std::to_string(save.puzzleSettings.GetPiecesAmount()) + " " +
-                                          Localized("MainMenu/Pieces"));
+                                          std::to_string(save.puzzleSettings.GetPiecesAmount()) + " Pieces");
     }
 }
 

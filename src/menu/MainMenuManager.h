@@ -9,6 +9,7 @@
 
 #include "animation/QuickAnimationManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "menu/MainMenuStateType.h"
 #include "puzzle/PreChosenPuzzleType.h"
 #include "state/MenuController.h"
@@ -33,13 +34,12 @@ class SpriteListData;
 class SpriteTagsData;
 class Text;
 
-class MainMenuManager : public Component, public MenuController {
+class MainMenuManager : public Component, public MenuController, public SceneInstance<MainMenuManager> {
 public:
     MainMenuManager(Localization& localization, AssetDelivery& assetDelivery);
-    ~MainMenuManager() override;
 
     /// The live controller; null while the menu scene is not loaded.
-    static MainMenuManager* Instance;
+    using SceneInstance<MainMenuManager>::Instance;
 
     // Scene references, set by the layout builder and only read here.
     GameManager* gameManager = nullptr;
@@ -133,7 +133,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     struct LocalizedLabel {

@@ -144,7 +144,8 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
         const bool isCustom = amount == PuzzleSettingsManager::kCustomSize;
-        Button* button = ChoiceTile(card, isCustom ? std::string("Size Custom") : "Size " + std::to_string(amount), tile);
+        Button* button =
+            ChoiceTile(card, isCustom ? std::string("Size Custom") : "Size " + std::to_string(amount), tile);
         LookWidgets::Place(
             RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
             {(static_cast<float>(column) - 2.0f) * pitchX, -128.0f - tile.y * 0.5f - row * pitchY}, tile);

@@ -11,7 +11,8 @@ protected:
     /// Stand-ins for the list panels, which are built by their own layouts.
     void AddListPanels() {
         addToScene = [](MainMenuManager& m) {
-            RectTransform* canvas = RectTransform::Of(m.puzzleSettingsPanel->transform().parent()->gameObject());
+            RectTransform* canvas =
+                RectTransform::Of(m.puzzleSettingsPanel->transform().parent()->gameObject());
             const auto panel = [canvas](const std::string& name, RectTransform*& content) {
                 RectTransform* rect = RectTransform::Create(name, canvas);
                 rect->StretchToParent();
@@ -170,11 +171,11 @@ TEST_F(MainMenuManagerTest, ComingBackFromAListPuzzleReopensItsListAtItsScrollPo
         MainMenuStateType state;
         const char* panel;
     };
-    for (const Case& c : {Case{PreChosenPuzzleType::Gallery, MainMenuStateType::Gallery, "Gallery Panel"},
-                          Case{PreChosenPuzzleType::BoughtImage, MainMenuStateType::MyPuzzles, "My Puzzles Panel"},
-                          Case{PreChosenPuzzleType::GeneratedPuzzle, MainMenuStateType::MyPuzzles,
-                               "My Puzzles Panel"},
-                          Case{PreChosenPuzzleType::MysteryPuzzle, MainMenuStateType::Main, "Main Screen"}}) {
+    for (const Case& c :
+         {Case{PreChosenPuzzleType::Gallery, MainMenuStateType::Gallery, "Gallery Panel"},
+          Case{PreChosenPuzzleType::BoughtImage, MainMenuStateType::MyPuzzles, "My Puzzles Panel"},
+          Case{PreChosenPuzzleType::GeneratedPuzzle, MainMenuStateType::MyPuzzles, "My Puzzles Panel"},
+          Case{PreChosenPuzzleType::MysteryPuzzle, MainMenuStateType::Main, "Main Screen"}}) {
         const int clicks = ClicksPlayed();
         ReturnToMenu([&](GameManager& gm) {
             gm.preChosenPuzzleType = c.type;
@@ -185,8 +186,10 @@ TEST_F(MainMenuManagerTest, ComingBackFromAListPuzzleReopensItsListAtItsScrollPo
         EXPECT_EQ(state(), c.state);
         EXPECT_NE(Shown(c.panel), nullptr);
         EXPECT_EQ(ClicksPlayed(), clicks) << "no click sound on the way back";
-        EXPECT_FLOAT_EQ(menu->galleryContentTransform->anchoredPosition().y, 420.0f);
-        EXPECT_FLOAT_EQ(menu->boughtPuzzlesContentTransform->anchoredPosition().y, 960.0f);
+        const bool gallery = c.type == PreChosenPuzzleType::Gallery;
+        const bool ownList = c.state == MainMenuStateType::MyPuzzles;
+        EXPECT_FLOAT_EQ(menu->galleryContentTransform->anchoredPosition().y, gallery ? 420.0f : 0.0f);
+        EXPECT_FLOAT_EQ(menu->boughtPuzzlesContentTransform->anchoredPosition().y, ownList ? 960.0f : 0.0f);
         EXPECT_EQ(manager->preChosenPuzzleType, PreChosenPuzzleType::NotPrechosen);
         EXPECT_TRUE(manager->preChosenPuzzleImageName.empty());
     }
@@ -246,6 +249,7 @@ TEST_F(MainMenuManagerTest, AnUnfinishedPuzzleChosenWhileItsListChangedUnderTheA
         manager->saveData.prevPuzzleSaves.push_back(earlier);
     }
     mediation.interstitialReady = true;
+    manager->adsManager->isAdsWork = true;
 
     menu->OpenInProgress();
     menu->ContinuePrevGame(1);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuLayout.h"
@@ -62,9 +63,13 @@ protected:
         AttributionStartComponent::saveLoaded = false;
     }
 
-    /// A fresh engine with a screen of that size (the previous run is ended).
+    /// A fresh engine with a screen of that size on a fresh install (the previous run is ended).
     void StartHarness(int width, int height) {
         harness_.reset();
+        manager = nullptr;
+        menu = nullptr;
+        std::filesystem::remove(dataDir.path() / "save.bin");
+        std::filesystem::remove(dataDir.path() / "save.bin.bak");
         harness_ = std::make_unique<GameHarness>(width, height);
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         Paths::SetPersistentDataPath(dataDir.path());
@@ -78,7 +83,8 @@ protected:
             manager = object->AddComponent<GameManager>(services, catalogue.get(), &sharedAssets, &tags);
         });
         SceneManager::Register(MainMenuLayout::kSceneName, [this](Scene&) {
-            menu = MainMenuLayout::Build({localization, assetDelivery, *catalogue, tags, sharedAssets, presets});
+            menu =
+                MainMenuLayout::Build({localization, assetDelivery, *catalogue, tags, sharedAssets, presets});
             if (addToScene) {
                 addToScene(*menu);
             }
@@ -91,7 +97,8 @@ protected:
         localization.Initialize();
         for (int i = 0; i < kPictures; ++i) {
             const auto shade = static_cast<float>(i) / kPictures;
-            auto sprite = Sprite::Create(std::make_shared<Texture>(8, 8, Color{shade, 0.5f, 1.0f - shade, 1.0f}));
+            auto sprite =
+                Sprite::Create(std::make_shared<Texture>(8, 8, Color{shade, 0.5f, 1.0f - shade, 1.0f}));
             sprite->SetName(PictureName(i));
             catalogue->spriteList.push_back(sprite);
         }
@@ -112,6 +119,11 @@ protected:
         }
         manager->GiveConsent(18);
         harness().Step(3);
+        // Adverts on (a test build switches them off), and the network has answered its start.
+        manager->adsManager->isInterstitialAdsDisabled = false;
+        manager->adsManager->isRewardAdsDisabled = false;
+        manager->adsManager->Init(false);
+        manager->adsManager->isAdsWork = true;
         ASSERT_EQ(SceneManager::ActiveScene().name(), MainMenuLayout::kSceneName);
         ASSERT_NE(menu, nullptr);
     }
@@ -159,8 +171,9 @@ protected:
         if (device == nullptr) {
             return 0;
         }
-        return static_cast<int>(std::count_if(device->calls().begin(), device->calls().end(),
-                                              [](const NullAudioDevice::Call& c) { return c.op == "play" && !c.loop; }));
+        return static_cast<int>(
+            std::count_if(device->calls().begin(), device->calls().end(),
+                          [](const NullAudioDevice::Call& c) { return c.op == "play" && !c.loop; }));
     }
 
     bool Sent(const std::string& event) const {
