@@ -16,7 +16,10 @@ namespace {
 constexpr const char* kDecodeUsage =
     "usage: tessellune-tool save-decode FILE [--normalize] [--key-hex HEX]\n"
     "  Prints the decrypted JSON text of a save container.\n"
-    "  --normalize  print the game's own text form of what it reads from the file (no after-load step)\n"
+    "  --normalize  print the save as the game holds it after loading this file now, in the game's own\n"
+    "               text form: a file the game refuses (bad dates, numbers out of range) is refused here\n"
+    "               too; values the game repairs or drops are listed on standard error; a new day of\n"
+    "               gifts and expired items apply as at a start today. The backup is not tried.\n"
     "  --key-hex    a 32-byte key as 64 hexadecimal digits instead of the build's save key\n";
 
 constexpr const char* kEncodeUsage =
@@ -96,6 +99,13 @@ int RunDecode(const std::vector<std::string>& args, std::ostream& out, std::ostr
             read = SaveFile::ParsePayload(text); // a wrong key that passes the padding check stops here
         } catch (const std::exception& error) {
             throw BadInput(parsed.files[0] + " does not hold a save: " + error.what());
+        }
+        if (parsed.normalize) {
+            try {
+                read.AfterLoad(); // the same step, checks and repairs as the game's loader
+            } catch (const std::exception& error) {
+                throw BadInput(parsed.files[0] + " holds a save the game refuses: " + error.what());
+            }
         }
         if (parsed.normalize) {
             out << SaveFile::PayloadText(read);

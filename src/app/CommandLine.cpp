@@ -1,7 +1,9 @@
 // Option parsing with one-line error messages. Values may follow as the next argument or after '='.
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <system_error>
@@ -125,6 +127,41 @@ struct Parser {
     }
 };
 } // namespace
+
+namespace {
+/// Why no file can be made in the folder, after creating it when missing; empty when one can.
+std::string WhyNotWritableFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        return ec.message();
+    }
+    const fs::path probe = folder / (".tessellune-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return std::generic_category().message(errno);
+    }
+    ::close(fd);
+    fs::remove(probe, ec);
+    return {};
+}
+} // namespace
+
+std::string CommandLine::PrepareFolders(const GameOptions& options) {
+    const std::pair<const char*, const std::optional<fs::path>*> folders[] = {
+        {"data folder", &options.dataDir},
+        {"cloud folder", &options.cloudDir},
+    };
+    for (const auto& [what, folder] : folders) {
+        if (!*folder) {
+            continue;
+        }
+        if (std::string why = WhyNotWritableFolder(**folder); !why.empty()) {
+            return "tessellune: cannot use the " + std::string(what) + " " + (*folder)->string() + ": " + why;
+        }
+    }
+    return {};
+}
 
 CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;

@@ -37,6 +37,10 @@ public:
     /// the data folder (or the nearest folder above it that exists) must be writable.
     static CommandLineResult Parse(const std::vector<std::string>& args);
     static CommandLineResult Parse(int argc, const char* const* argv);
+    /// Creates the data and cloud folders the options name, and checks that a file can really be made in
+    /// each: permission bits do not stop root, yet some folders still refuse (under /proc, on a
+    /// read-only disk). Empty when both can be used, otherwise one line for standard error.
+    static std::string PrepareFolders(const GameOptions& options);
     /// The text of --help.
     static std::string Usage();
 };

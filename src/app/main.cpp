@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (const std::string error = CommandLine::PrepareFolders(parsed.options); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return CommandLine::kUsageError;
+    }
     return GameRunner::Run(parsed.options, argc > 0 ? argv[0] : nullptr);
 }

@@ -40,12 +40,12 @@ struct DecodedPicture {
 
 DecodedPicture DecodePicture(const std::filesystem::path& file) {
     DecodedPicture result;
-    if (const ImageStatus status = ImageCodec::Load(file, result.image); !status) {
-        result.error = "Failed to load catalogue picture " + file.string() + ": " + status.error;
-    } else if (result.image.width != SpriteCatalogueLoader::kPictureSize ||
-               result.image.height != SpriteCatalogueLoader::kPictureSize) {
-        result.error = "Catalogue picture " + file.string() + " is " + std::to_string(result.image.width) +
-                       " x " + std::to_string(result.image.height) + ", not 512 x 512; skipped";
+    // A picture of another size is refused from its header, before its pixels are decoded.
+    constexpr int side = SpriteCatalogueLoader::kPictureSize;
+    if (const ImageStatus status = ImageCodec::Load(file, result.image, ImageSizeLimit::Exactly(side, side));
+        !status) {
+        result.error =
+            "Failed to load catalogue picture " + file.string() + ": " + status.error + "; skipped";
     }
     return result;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "puzzle/PuzzleSettings.h"
 #include "tools/AssetJson.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ bool PuzzlePresetsData::LoadFromFile(const std::filesystem::path& file) {
     if (auto custom = json->find("customSize"); custom != json->end() && custom->is_object()) {
         const int low = AssetJson::GetInt(*custom, "min", customSizeMin, file);
         const int high = AssetJson::GetInt(*custom, "max", customSizeMax, file);
-        if (low >= 2 && low <= high) {
+        if (low >= PuzzleSettings::kMinSide && high <= PuzzleSettings::kMaxSide && low <= high) {
             customSizeMin = low;
             customSizeMax = high;
         } else {

@@ -12,8 +12,15 @@ public:
     PuzzleSettings(const PuzzleSettings& puzzleSettings) = default;
     PuzzleSettings& operator=(const PuzzleSettings& puzzleSettings) = default;
 
+    /// The fewest and most columns (and rows) a puzzle can have: the piece shapes need two of each, and
+    /// the custom-size sliders stop at 100.
+    static constexpr int kMinSide = 2;
+    static constexpr int kMaxSide = 100;
+
     /// Columns × rows, rounded to the nearest integer.
     int GetPiecesAmount() const;
+    /// True when columns and rows are whole numbers from kMinSide to kMaxSide.
+    static bool IsPlayableSize(Vector2 size);
 
     PuzzlePieceConnectorType connectorType = PuzzlePieceConnectorType::Rect;
     /// x = columns, y = rows; whole numbers.

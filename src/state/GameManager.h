@@ -111,7 +111,8 @@ public:
     void SetGameAudioPaused(bool paused) override;
 
     // The save file.
-    void Save();
+    /// Writes the save; a failure is logged and the data in memory kept. True when written.
+    bool Save();
     void Load();
     void SaveEncryptedFile(const std::filesystem::path& path, std::span<const std::uint8_t> data,
                            const crypto::AesKey& key);

@@ -135,8 +135,13 @@ void GameManager::GoogleOnSavedGameWritten(SavedGameRequestStatus status, const 
     }
     saveData.lastCloudSaveTime = DateTime::Now();
     saveData.lastCloudSaveTimeStr = saveData.lastCloudSaveTime.ToText();
-    Save();
-    Log::Info("Cloud Save is saved successfully");
+    if (Save()) {
+        Log::Info("Cloud Save is saved successfully");
+    } else {
+        // The cloud copy is written; only the note of when it was is not kept on this device, so the
+        // next start writes the cloud copy again.
+        Log::Info("Cloud Save is saved, but the time of it could not be saved on this device");
+    }
 }
 
 void GameManager::GoogleOnSavedGameOpenedLoad(SavedGameRequestStatus status, const SavedGame& game) {

@@ -4,8 +4,8 @@
 #include "state/GameManager.h"
 #include "state/SaveFile.h"
 
-void GameManager::Save() {
-    SaveFile().Save(saveData);
+bool GameManager::Save() {
+    return SaveFile().Save(saveData);
 }
 
 void GameManager::Load() {

@@ -1,6 +1,7 @@
 // The save data's resets, pre-save refresh, after-load step and new-day rule.
 #include "state/SaveData.h"
 
+#include "state/SaveDataRepair.h"
 #include "state/SaveFormatError.h"
 
 #include <BuildSettings.h>
@@ -52,6 +53,7 @@ void SaveData::Update() {
 void SaveData::AfterLoad() {
     if (version != currentVersion) {
         Init();
+        SaveDataRepair::Apply(*this); // the puzzles stay, so they are checked all the same
         return;
     }
     time = ParseStoredDate(timeStr, "save time");
@@ -66,6 +68,7 @@ void SaveData::AfterLoad() {
         item.AfterLoad();
     }
     std::erase_if(profile.itemsOwned, [](const GameItem& item) { return !item.IsValid(); });
+    SaveDataRepair::Apply(*this);
     CheckNewDay();
 }
 

@@ -21,8 +21,9 @@ public:
     void Init();
     /// Before every save: the last-save moment becomes now and the gift day's text is refreshed.
     void Update();
-    /// After reading the text: version check, date texts back to date-times, expired items dropped, a new
-    /// day of gifts if the date changed. Throws SaveFormatError when a date text does not parse.
+    /// After reading the text: version check, date texts back to date-times, expired items dropped, values
+    /// no rule allows repaired or dropped (SaveDataRepair), a new day of gifts if the date changed.
+    /// Throws SaveFormatError when a date text does not parse.
     void AfterLoad();
     /// Starts a new day of daily gifts when the calendar date differs from the gift day's (in either
     /// direction), or when the gift day's text is missing.

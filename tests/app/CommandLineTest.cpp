@@ -116,6 +116,34 @@ TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
     }
 }
 
+TEST_F(CommandLineTest, FoldersAreCreatedAndReallyWrittenBeforeTheGameStarts) {
+    GameOptions options;
+    options.dataDir = In("new/deeper");
+    options.cloudDir = In("cloud");
+    EXPECT_EQ(CommandLine::PrepareFolders(options), "");
+    EXPECT_TRUE(fs::is_directory(In("new/deeper")));
+    EXPECT_TRUE(fs::is_empty(In("new/deeper"))) << "the check leaves nothing behind";
+    EXPECT_TRUE(fs::is_directory(In("cloud")));
+
+    // Under /proc nothing can be made, whatever the permission bits tell (root passes every access()).
+    for (auto folder : {&GameOptions::dataDir, &GameOptions::cloudDir}) {
+        GameOptions refused;
+        refused.*folder = "/proc/tessellune-cannot-be-here";
+        const std::string error = CommandLine::PrepareFolders(refused);
+        EXPECT_EQ(error.rfind("tessellune: cannot use the ", 0), 0u) << error;
+        EXPECT_NE(error.find("/proc/tessellune-cannot-be-here: "), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+
+    const fs::path err = dir_ / "stderr.txt";
+    const auto [status, text] =
+        RunGame("--headless --frames 1 --data-dir /proc/tessellune-cannot-be-here", err);
+    EXPECT_EQ(status, 2) << "the game does not run without a place for its save";
+    EXPECT_EQ(text.rfind("tessellune: cannot use the data folder /proc/tessellune-cannot-be-here: ", 0), 0u)
+        << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+}
+
 TEST_F(CommandLineTest, GameExitsWithStatusTwoAndOneLineOnStandardError) {
     const fs::path err = dir_ / "stderr.txt";
     for (const std::string& args :

@@ -3,9 +3,13 @@
 
 #include "platform/image/ImageCodec.h"
 #include "support/AssetFixture.h"
+#include "support/ClaimedPictureSize.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -69,6 +73,52 @@ TEST(SpriteCatalogueLoader, KeepsGoodPicturesAndLogsEachBadOneWithItsFileName) {
     EXPECT_EQ(tags.GetTagSprites("red")->size(), 2u);
     EXPECT_EQ(catalogue->GetAmount(), 3);
     EXPECT_TRUE(loader.LoadBundle("NoSuchBundle").empty());
+}
+
+TEST(SpriteCatalogueLoader, APictureClaimingAGiantSizeIsSkippedWithoutDecodingIt) {
+    TempAssetFolder folder;
+    const auto file = folder.Write("catalogue.json", R"({"spriteList": ["giant", "good"]})");
+    WritePicture(folder.path() / "catalogue" / "good.jpg", 512, 512);
+    // A file of a few kilobytes whose header says 9000 x 9000: 300 MB of pixels if decoded.
+    WritePicture(folder.path() / "catalogue" / "giant.jpg", 512, 512);
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(folder.path() / "catalogue" / "giant.jpg", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    folder.Write("catalogue/giant.jpg", [&] {
+        const auto giant = claimed_size::Jpeg(bytes, 9000, 9000);
+        return std::string(giant.begin(), giant.end());
+    }());
+
+    // Loaded in a child process, whose peak memory then says what this load alone cost.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto peakKilobytes = [] {
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            return usage.ru_maxrss;
+        };
+        const long before = peakKilobytes();
+        LogCapture log;
+        SpriteCatalogueLoader loader(file);
+        SpriteListData catalogue;
+        if (!loader.Read()) {
+            ::_exit(3);
+        }
+        loader.LoadBuiltIn(catalogue);
+        const long grown = peakKilobytes() - before;
+        const bool skipped = catalogue.GetAmount() == 1 && catalogue.GetSprite("good") != nullptr &&
+                             log.Contains({"giant.jpg", "9000 x 9000", "skipped"});
+        ::_exit(!skipped ? 4 : grown > 64 * 1024 ? 5 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 4) << "the giant picture was not skipped with a log line naming it";
+    EXPECT_NE(WEXITSTATUS(status), 5) << "the load took more than 64 MB: the giant picture was decoded";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(SpriteCatalogueLoader, MissingOrMalformedCatalogueFileIsLoggedAndGivesNothing) {

@@ -60,7 +60,8 @@ TEST_F(SaveFileCommandsTest, DecodePrintsThePayloadOfTheGamesFile) {
 
 TEST_F(SaveFileCommandsTest, EncodeThenDecodeKeepsTheBytesAndNormalizeShowsWhatTheGameReads) {
     const std::string json =
-        "\xEF\xBB\xBF { \"profile\": {\"coins\": 12, \"unknownThing\": [1]},\n \"playerAge\": 18 }\n";
+        "\xEF\xBB\xBF { \"profile\": {\"coins\": 12, \"unknownThing\": [1]},\n \"playerAge\": 18,"
+        " \"timeStr\": \"2026-12-22 10:00:00\", \"startPlayTimeStr\": \"2026-11-02 09:15:42\" }\n";
     WriteText("in.json", json);
     ASSERT_EQ(Run("save-encode " + Quoted("in.json") + " " + Quoted("made.bin")).status, 0);
 
@@ -76,12 +77,40 @@ TEST_F(SaveFileCommandsTest, EncodeThenDecodeKeepsTheBytesAndNormalizeShowsWhatT
     EXPECT_FALSE(understood["profile"].contains("unknownThing"));
     EXPECT_EQ(understood["profile"]["hints"], 3) << "missing keys show the new record's values";
     EXPECT_EQ(understood["playerAge"], 18);
-    EXPECT_EQ(understood["timeStr"], "") << "no after-load step";
+}
 
-    // The game itself reads the made file (here: fails its after-load step, since it has no dates).
+TEST_F(SaveFileCommandsTest, NormalizeRefusesWhatTheGameRefusesAndShowsWhatTheGameHolds) {
+    LogCapture quiet;
+    SaveData save = state_test::MakeSampleSaveData();
+    save.prevPuzzleSaves[0].puzzleSettings.puzzleSize = {-3.0f, 4.0f};
+    save.profile.coins = -20;
+    save.profile.prizeStart = DateTime::Now(); // today's gifts: the tool's load starts no new day
+    save.profile.prizeStartStr = save.profile.prizeStart.ToText();
+    ASSERT_TRUE(SaveFile(dir / "save.bin", SaveKeys::SaveFileKey()).Save(save));
+    SaveData loaded;
+    ASSERT_TRUE(SaveFile(dir / "save.bin", SaveKeys::SaveFileKey()).Load(loaded));
+
+    const ToolRun run = Run("save-decode --normalize " + Quoted("save.bin"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, SaveFile::PayloadText(loaded)) << "what the game holds after loading the file";
+    EXPECT_NE(run.err.find("Dropped the saved puzzle \"Meadow\" (0): its size -3 x 4 cannot be played"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("The saved coins -20 are below 0; set to 0"), std::string::npos) << run.err;
+
+    // A file whose dates do not parse: the tool refuses it, as the game does (which moves it aside).
+    WriteText("nodates.json", "{\"profile\": {\"coins\": 12}}");
+    ASSERT_EQ(Run("save-encode " + Quoted("nodates.json") + " " + Quoted("nodates.bin")).status, 0);
+    const ToolRun refused = Run("save-decode --normalize " + Quoted("nodates.bin"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("holds a save the game refuses: The save time \"\" is not a date"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(Run("save-decode " + Quoted("nodates.bin")).status, 0) << "the plain text is still shown";
     SaveData held;
     LogCapture log;
-    EXPECT_FALSE(SaveFile(dir / "made.bin", SaveKeys::SaveFileKey()).Load(held));
+    EXPECT_FALSE(SaveFile(dir / "nodates.bin", SaveKeys::SaveFileKey()).Load(held));
     EXPECT_TRUE(log.HasLineStartingWith("Failed to load. The save time \"\" is not a date"));
 }
 

@@ -3,6 +3,7 @@
 #include "state/SaveDataJson.h"
 #include "state/SaveFile.h"
 #include "support/GameManagerFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 class GameManagerCloud : public GameManagerFixture {
@@ -102,6 +103,30 @@ TEST_F(GameManagerCloud, BackupCarriesOnlyTheLastFiveUnfinishedPuzzles) {
     EXPECT_EQ(games.commits[0].description.rfind("Saved game at ", 0), 0u);
     gm.CloudSaveIfNeeded();
     EXPECT_EQ(games.commits.size(), 1u) << "one backup per calendar day";
+}
+
+TEST_F(GameManagerCloud, ACloudSaveIsReportedSavedOnlyWhenItsTimeIsSavedOnThisDeviceToo) {
+    for (const bool localSaveWorks : {true, false}) {
+        SCOPED_TRACE(localSaveWorks ? "the local save works" : "the local save fails");
+        SceneManager::Reset();
+        ForgetSave();
+        games.commits.clear();
+        // A folder in the way of the temporary file makes every local save fail, also for root.
+        std::filesystem::remove_all(dataDir / "save.bin.tmp");
+        if (!localSaveWorks) {
+            std::filesystem::create_directories(dataDir / "save.bin.tmp" / "in-the-way");
+        }
+        LogCapture log;
+        GameManager& gm = Launch();
+        Log::SetEnabled(true); // a non-test build switches the log off at its start
+        gm.GiveConsent(30);
+        ASSERT_EQ(games.commits.size(), 1u) << "the cloud copy is written either way";
+        EXPECT_EQ(log.HasLine("Cloud Save is saved successfully"), localSaveWorks);
+        EXPECT_EQ(log.HasLine("Cloud Save is saved, but the time of it could not be saved on this device"),
+                  !localSaveWorks);
+        EXPECT_EQ(log.HasLineStartingWith("Failed to save. "), !localSaveWorks);
+    }
+    std::filesystem::remove_all(dataDir / "save.bin.tmp");
 }
 
 TEST_F(GameManagerCloud, CancelledSignInSwitchesCloudSaveOff) {

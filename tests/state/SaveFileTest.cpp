@@ -369,6 +369,176 @@ TEST_F(SaveFileTest, LoadingRunsTheAfterLoadStep) {
     EXPECT_EQ(sameDay.profile.playerStats.DaysPlayed, 15) << "loading again on the same day";
 }
 
+TEST_F(SaveFileTest, ValuesNoRuleAllowsAreBroughtIntoRangeAndUnplayablePuzzlesDroppedTheRestKept) {
+    using Json = nlohmann::ordered_json;
+    SaveData sample =
+        MakeSampleSaveData(); // current puzzle 3 x 4 "Harbour"; then 2 x 2 "Meadow", 5 x 3 "Dunes"
+    ASSERT_TRUE(file.Save(sample));
+    const Json original = Json::parse(Decrypt(dir / "save.bin"));
+
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        std::function<void(const SaveData&)> check;
+        const char* logged;
+    };
+    const auto currentDropped = [](const SaveData& s) {
+        EXPECT_TRUE(s.puzzleSave.isPuzzleCompleted) << "nothing to continue";
+        EXPECT_TRUE(s.puzzleSave.puzzlePiecesArr.empty());
+        EXPECT_EQ(s.puzzleSave.puzzleSettings.puzzleSize, (Vector2{4.0f, 4.0f}));
+        EXPECT_EQ(s.prevPuzzleSaves.size(), 2u);
+    };
+    const auto currentKept = [](const SaveData& s) {
+        EXPECT_FALSE(s.puzzleSave.isPuzzleCompleted);
+        EXPECT_EQ(s.puzzleSave.puzzlePiecesArr.size(), 12u);
+    };
+    const auto onlyDunesLeft = [](const SaveData& s) {
+        ASSERT_EQ(s.prevPuzzleSaves.size(), 1u);
+        EXPECT_EQ(s.prevPuzzleSaves[0].puzzleSettings.puzzleImageName, "Dunes");
+    };
+    const auto onlyMeadowLeft = [](const SaveData& s) {
+        ASSERT_EQ(s.prevPuzzleSaves.size(), 1u);
+        EXPECT_EQ(s.prevPuzzleSaves[0].puzzleSettings.puzzleImageName, "Meadow");
+    };
+    const Case cases[] = {
+        {"negative coins", [](Json& j) { j["profile"]["coins"] = -5; },
+         [](const SaveData& s) { EXPECT_EQ(s.profile.coins, 0); },
+         "The saved coins -5 are below 0; set to 0"},
+        {"negative hints and gems",
+         [](Json& j) {
+             j["profile"]["hints"] = -1;
+             j["profile"]["gems"] = -2147483647 - 1;
+         },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.profile.hints, 0);
+             EXPECT_EQ(s.profile.gems, 0);
+             EXPECT_EQ(s.profile.coins, 1520);
+         },
+         "The saved hints -1 are below 0; set to 0"},
+        {"volumes and quality outside 0..1",
+         [](Json& j) {
+             j["settings"]["bgmVolume"] = 3;
+             j["settings"]["sfxVolume"] = -0.5;
+             j["settings"]["quality"] = 1.5;
+         },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.settings.bgmVolume, 1.0f);
+             EXPECT_EQ(s.settings.sfxVolume, 0.0f);
+             EXPECT_EQ(s.settings.quality, 1.0f);
+         },
+         "The saved music volume 3 is outside 0..1; set to 1"},
+        {"an item of a category that does not exist",
+         [](Json& j) { j["profile"]["itemsOwned"][0]["category"] = 2; },
+         [](const SaveData& s) {
+             ASSERT_EQ(s.profile.itemsOwned.size(), 2u);
+             EXPECT_EQ(s.profile.itemsOwned[0].type, "confetti");
+         },
+         "Dropped the owned item \"Lighthouse"},
+        {"a gift of a kind that does not exist",
+         [](Json& j) { j["profile"]["prizeRewards"][0]["giftType"] = 7; },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.profile.prizeRewards[0], GiftReward{});
+             EXPECT_EQ(s.profile.prizeRewards[2].amount, 2);
+         },
+         "The saved daily gift of the unknown kind 7"},
+        {"a board background that does not exist", [](Json& j) { j["puzzleSave"]["puzzleBGType"] = 9; },
+         [&](const SaveData& s) {
+             currentKept(s);
+             EXPECT_EQ(s.puzzleSave.puzzleBGType, PuzzleBGType::White);
+         },
+         "The saved puzzle \"Harbour\" (2) has the unknown background 9; set to white"},
+        {"current size -3 x 4",
+         [](Json& j) {
+             j["puzzleSave"]["puzzleSettings"]["puzzleSize"] = {{"x", -3}, {"y", 4}};
+         },
+         currentDropped, "Dropped the saved puzzle \"Harbour\" (2): its size -3 x 4 cannot be played"},
+        {"current size 2.5 x 4", [](Json& j) { j["puzzleSave"]["puzzleSettings"]["puzzleSize"]["x"] = 2.5; },
+         currentDropped, "Dropped the saved puzzle \"Harbour\" (2): its size 2.5 x 4 cannot be played"},
+        {"a finished current puzzle of size 1 x 1",
+         [](Json& j) {
+             j["puzzleSave"]["isPuzzleCompleted"] = true;
+             j["puzzleSave"]["puzzleSettings"]["puzzleSize"] = {{"x", 1}, {"y", 1}};
+         },
+         currentDropped, "Dropped the saved puzzle \"Harbour\" (2): its size 1 x 1 cannot be played"},
+        {"previous size 0 x 0",
+         [](Json& j) {
+             j["prevPuzzleSaves"][0]["puzzleSettings"]["puzzleSize"] = {{"x", 0}, {"y", 0}};
+         },
+         onlyDunesLeft, "Dropped the saved puzzle \"Meadow\" (0): its size 0 x 0 cannot be played"},
+        {"previous size 100000 x 100000",
+         [](Json& j) {
+             j["prevPuzzleSaves"][1]["puzzleSettings"]["puzzleSize"] = {{"x", 100000}, {"y", 100000}};
+         },
+         onlyMeadowLeft, "Dropped the saved puzzle \"Dunes\" (1): its size 100000 x 100000 cannot be played"},
+        {"a connector shape that does not exist",
+         [](Json& j) { j["puzzleSave"]["puzzleSettings"]["connectorType"] = 17; }, currentDropped,
+         "Dropped the saved puzzle \"Harbour\" (2): its connector shape 17 is unknown"},
+        {"a picture kind that does not exist",
+         [](Json& j) { j["prevPuzzleSaves"][0]["preChosenPuzzleType"] = -2; }, onlyDunesLeft,
+         "Dropped the saved puzzle \"Meadow\" (0): its picture kind -2 is unknown"},
+        {"a piece too few", [](Json& j) { j["puzzleSave"]["puzzlePiecesArr"].erase(11); }, currentDropped,
+         "Dropped the saved puzzle \"Harbour\" (2): it has 11 pieces for a size of 12"},
+        {"a piece turned a fifth way",
+         [](Json& j) { j["puzzleSave"]["puzzlePiecesArr"][5]["currentRotation"] = 4; }, currentDropped,
+         "Dropped the saved puzzle \"Harbour\" (2): piece 5 has the unknown turn 4"},
+        {"a piece in the group of a piece that does not exist",
+         [](Json& j) { j["prevPuzzleSaves"][1]["puzzlePiecesArr"][3]["connectedMainPieceIndex"] = 15; },
+         onlyMeadowLeft, "Dropped the saved puzzle \"Dunes\" (1): piece 3 joins the group of piece 15"},
+        {"a piece in group -2",
+         [](Json& j) { j["puzzleSave"]["puzzlePiecesArr"][0]["connectedMainPieceIndex"] = -2; },
+         currentDropped, "Dropped the saved puzzle \"Harbour\" (2): piece 0 joins the group of piece -2"},
+        {"custom size 0 x 3",
+         [](Json& j) {
+             j["puzzleCustomSize"] = {{"x", 0}, {"y", 3}};
+         },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.puzzleCustomSize, (Vector2{4.0f, 4.0f}));
+         },
+         "The saved custom size 0 x 3 cannot be played; set to 4 x 4"},
+        {"custom size 101 x 2",
+         [](Json& j) {
+             j["puzzleCustomSize"] = {{"x", 101}, {"y", 2}};
+         },
+         [](const SaveData& s) {
+             EXPECT_EQ(s.puzzleCustomSize, (Vector2{4.0f, 4.0f}));
+         },
+         "The saved custom size 101 x 2 cannot be played; set to 4 x 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json changed = original;
+        c.change(changed);
+        WriteContainer(dir / "save.bin", changed.dump());
+        log.lines.clear();
+        SaveData loaded = Held();
+        ASSERT_TRUE(file.Load(loaded)) << "the save itself is kept";
+        EXPECT_TRUE(log.HasLineStartingWith(c.logged));
+        c.check(loaded);
+        EXPECT_EQ(loaded.profile.playerStats.coinsCollected, 340) << "the rest of the save is kept";
+        EXPECT_EQ(loaded.lastPuzzleImages, sample.lastPuzzleImages);
+
+        // What the next save writes loads without a change.
+        ASSERT_TRUE(file.Save(loaded));
+        log.lines.clear();
+        SaveData again;
+        ASSERT_TRUE(file.Load(again));
+        EXPECT_FALSE(log.HasLineStartingWith("Dropped"));
+        EXPECT_EQ(SaveDataJson::Write(again), SaveDataJson::Write(loaded));
+        for (const std::string& name : dir.Files()) {
+            std::filesystem::remove(dir / name);
+        }
+    }
+
+    // The untouched sample is played as it is.
+    ASSERT_TRUE(file.Save(sample));
+    SaveData loaded;
+    log.lines.clear();
+    ASSERT_TRUE(file.Load(loaded));
+    EXPECT_EQ(SaveDataJson::Write(loaded), SaveDataJson::Write(sample));
+    EXPECT_FALSE(log.Contains({"; set to"}));
+    EXPECT_FALSE(log.HasLineStartingWith("Dropped"));
+}
+
 TEST_F(SaveFileTest, AnotherVersionResetsProfileAndSettingsButKeepsPuzzles) {
     SaveData save = MakeSampleSaveData();
     ASSERT_TRUE(file.Save(save));

@@ -61,6 +61,22 @@ void DelayedCalls::RunDue() {
     }
 }
 
+std::optional<double> DelayedCalls::SecondsUntilNextDue() {
+    std::optional<double> soonest;
+    for (const Call& call : g_calls) {
+        double wait = call.due - Now(call.unscaled);
+        if (!call.unscaled) {
+            if (Time::timeScale() <= 0.0f) {
+                continue;
+            }
+            wait /= Time::timeScale();
+        }
+        wait = std::max(0.0, wait);
+        soonest = soonest ? std::min(*soonest, wait) : wait;
+    }
+    return soonest;
+}
+
 void DelayedCalls::Clear() {
     g_calls.clear();
 }

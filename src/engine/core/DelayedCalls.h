@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class Component;
 
@@ -18,5 +19,8 @@ public:
     static bool IsPending(Id id);
     /// Runs every call whose time has come, in the order they fall due (ties in order of scheduling).
     static void RunDue();
+    /// Unscaled seconds until the next call falls due (0 when one is due now); none when no call can
+    /// fall due (none pending, or only scaled ones while time stands still).
+    static std::optional<double> SecondsUntilNextDue();
     static void Clear();
 };

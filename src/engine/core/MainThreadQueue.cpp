@@ -7,11 +7,29 @@
 namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
+std::function<void()> g_wake;
 } // namespace
 
 void MainThreadQueue::Post(std::function<void()> fn) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(g_mutex);
+        g_queue.push_back(std::move(fn));
+        wake = g_wake;
+    }
+    if (wake) {
+        wake();
+    }
+}
+
+bool MainThreadQueue::HasPending() {
     std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(fn));
+    return !g_queue.empty();
+}
+
+void MainThreadQueue::SetWakeHandler(std::function<void()> wake) {
+    std::lock_guard lock(g_mutex);
+    g_wake = std::move(wake);
 }
 
 void MainThreadQueue::RunPending() {

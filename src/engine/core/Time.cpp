@@ -1,6 +1,8 @@
 // State of the engine clock.
 #include "engine/core/Time.h"
 
+#include "engine/core/FrameScheduler.h"
+
 namespace {
 struct ClockState {
     float delta = 0.0f;
@@ -40,11 +42,12 @@ long Time::frameCount() {
     return g_clock.frames;
 }
 
-void Time::Advance(float unscaledDelta) {
+void Time::Advance(float unscaledDelta, double idleSeconds) {
+    const double idle = idleSeconds > 0.0 ? idleSeconds : 0.0;
     g_clock.unscaledDelta = unscaledDelta;
     g_clock.delta = unscaledDelta * g_clock.scale;
-    g_clock.unscaledTime += unscaledDelta;
-    g_clock.time += g_clock.delta;
+    g_clock.unscaledTime += idle + unscaledDelta;
+    g_clock.time += idle * g_clock.scale + g_clock.delta;
     ++g_clock.frames;
 }
 
@@ -54,6 +57,7 @@ void Time::OnSceneLoaded() {
 
 void Time::Reset() {
     g_clock = ClockState{};
+    FrameScheduler::Reset(); // its wake-up times are readings of this clock
 }
 
 Time::WallClock Time::Now() {

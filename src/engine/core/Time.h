@@ -24,8 +24,10 @@ public:
     static float timeSinceLevelLoad();
     static long frameCount();
 
-    /// Starts the next frame with the given unscaled delta.
-    static void Advance(float unscaledDelta);
+    /// Starts the next frame with the given unscaled delta. idleSeconds is the time the loop slept
+    /// before this frame with nothing to draw: the clocks move on by it, the frame delta does not, so
+    /// animations starting now begin smoothly while time, delayed calls and solve clocks stay right.
+    static void Advance(float unscaledDelta, double idleSeconds = 0.0);
     static void OnSceneLoaded();
     /// Back to frame 0, time 0, scale 1, the system wall clock.
     static void Reset();

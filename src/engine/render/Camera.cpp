@@ -1,6 +1,7 @@
 // Camera geometry (pixel rectangle, aspect, world view) and the list of enabled cameras.
 #include "engine/render/Camera.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -111,6 +112,7 @@ void Camera::Render() {
         return;
     }
     renderer->RenderCamera(*this);
+    FrameScheduler::RequestRedraw(); // a render outside the frame changed what its target shows
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -1,11 +1,13 @@
 // The frame's camera loop, manual camera renders and command lists, shared by every backend.
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
@@ -56,6 +58,7 @@ void Renderer::ExecuteCommandBuffer(const CommandBuffer& commands) {
         return;
     }
     g_current->Execute(commands);
+    FrameScheduler::RequestRedraw(); // the commands drew outside the frame: what they drew into changed
 }
 
 RectInt Renderer::TargetSize(const RenderTexture* target) const {
@@ -66,22 +69,63 @@ RectInt Renderer::TargetSize(const RenderTexture* target) const {
 }
 
 void Renderer::RenderFrame(int framebufferWidth, int framebufferHeight) {
+    lastDrawnSignature_ = PrepareFrame(framebufferWidth, framebufferHeight);
+    DrawPreparedFrame();
+}
+
+bool Renderer::RenderFrameIfChanged(int framebufferWidth, int framebufferHeight, bool force) {
+    const std::uint64_t signature = PrepareFrame(framebufferWidth, framebufferHeight);
+    const bool changed = lastDrawnSignature_ != signature;
+    if (changed || force) {
+        lastDrawnSignature_ = signature;
+        DrawPreparedFrame();
+    }
+    return changed;
+}
+
+std::uint64_t Renderer::PrepareFrame(int framebufferWidth, int framebufferHeight) {
     framebufferWidth_ = framebufferWidth > 0 ? framebufferWidth : 1;
     framebufferHeight_ = framebufferHeight > 0 ? framebufferHeight : 1;
+    FrameSignature signature;
+    signature.AddFramebuffer(framebufferWidth_, framebufferHeight_);
+    preparedCount_ = 0;
+    for (const Camera* camera : Camera::allCameras()) {
+        const RectInt size = TargetSize(camera->targetTexture().get());
+        const RectInt viewport = camera->PixelRectIn(size.width, size.height);
+        if (viewport.width <= 0 || viewport.height <= 0) {
+            continue;
+        }
+        if (preparedCount_ == prepared_.size()) {
+            prepared_.emplace_back();
+        }
+        PreparedCamera& entry = prepared_[preparedCount_++];
+        drawList_.Collect(*camera);
+        entry.camera = camera;
+        entry.viewport = viewport;
+        entry.items.swap(drawList_.items()); // both keep their storage from frame to frame
+        signature.AddCamera(*camera, viewport);
+        signature.AddItems(entry.items);
+    }
+    drawList_.CollectOverlay();
+    preparedOverlay_.swap(drawList_.items());
+    signature.AddItems(preparedOverlay_);
+    return signature.value();
+}
+
+void Renderer::DrawPreparedFrame() {
     BeginFrame();
     // Parts of the screen no camera covers (letterbox bars) are black rather than left over.
     BindTarget(nullptr, TargetSize(nullptr));
     ClearTarget(true, true, Color::black());
-    for (const Camera* camera : Camera::allCameras()) {
-        RenderCamera(*camera);
+    for (std::size_t i = 0; i < preparedCount_; ++i) {
+        RenderPreparedCamera(*prepared_[i].camera, prepared_[i].viewport, prepared_[i].items);
     }
-    drawList_.CollectOverlay();
-    if (!drawList_.items().empty()) {
+    if (!preparedOverlay_.empty()) {
         BindTarget(nullptr, TargetSize(nullptr));
         const Matrix4x4 pixels =
             Matrix4x4::Ortho(0.0f, static_cast<float>(framebufferWidth_), 0.0f,
                              static_cast<float>(framebufferHeight_), -kOverlayDepthRange, kOverlayDepthRange);
-        DrawItems(drawList_.items(), pixels, nullptr);
+        DrawItems(preparedOverlay_, pixels, nullptr);
     }
     EndFrame();
     lastFrameDrawCalls_ = drawCalls_;
@@ -89,18 +133,24 @@ void Renderer::RenderFrame(int framebufferWidth, int framebufferHeight) {
 }
 
 void Renderer::RenderCamera(const Camera& camera) {
-    const RenderTexture* target = camera.targetTexture().get();
-    const RectInt size = TargetSize(target);
+    const RectInt size = TargetSize(camera.targetTexture().get());
     const RectInt viewport = camera.PixelRectIn(size.width, size.height);
     if (viewport.width <= 0 || viewport.height <= 0) {
         return;
     }
+    drawList_.Collect(camera);
+    RenderPreparedCamera(camera, viewport, drawList_.items());
+}
+
+void Renderer::RenderPreparedCamera(const Camera& camera, RectInt viewport,
+                                    const std::vector<DrawItem>& items) {
+    const RenderTexture* target = camera.targetTexture().get();
     if (!camera.renderImageHook()) {
-        RenderCameraInto(camera, target, viewport);
+        RenderCameraInto(camera, target, viewport, items);
         return;
     }
     auto picture = RenderTexture::GetTemporary(viewport.width, viewport.height);
-    RenderCameraInto(camera, picture.get(), {0, 0, viewport.width, viewport.height});
+    RenderCameraInto(camera, picture.get(), {0, 0, viewport.width, viewport.height}, items);
     CommandBuffer post("Post " + camera.gameObject().name());
     camera.renderImageHook()(picture, camera.targetTexture(), post);
     screenBlitViewport_ = viewport;
@@ -109,15 +159,15 @@ void Renderer::RenderCamera(const Camera& camera) {
     RenderTexture::ReleaseTemporary(picture);
 }
 
-void Renderer::RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport) {
+void Renderer::RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport,
+                                const std::vector<DrawItem>& items) {
     BindTarget(target, viewport);
     if (camera.clearFlags() == CameraClearFlags::SolidColor) {
         ClearTarget(true, true, camera.backgroundColor());
     } else if (camera.clearFlags() == CameraClearFlags::Depth) {
         ClearTarget(false, true, camera.backgroundColor());
     }
-    drawList_.Collect(camera);
-    DrawItems(drawList_.items(), camera.viewProjection(), &camera);
+    DrawItems(items, camera.viewProjection(), &camera);
 }
 
 void Renderer::DrawItems(const std::vector<DrawItem>& items, const Matrix4x4& viewProjection,

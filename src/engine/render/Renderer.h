@@ -33,6 +33,10 @@ public:
     /// Renders every enabled camera by depth into its target, then the overlay sources, for a
     /// framebuffer of the given size.
     void RenderFrame(int framebufferWidth, int framebufferHeight);
+    /// RenderFrame, skipped when the frame would draw exactly what the last frame drawn here drew
+    /// (same cameras, draw items and versions of their meshes, materials and textures) unless forced.
+    /// Returns whether the frame differed from that one.
+    bool RenderFrameIfChanged(int framebufferWidth, int framebufferHeight, bool force);
     /// Renders one camera now (Camera::Render).
     void RenderCamera(const Camera& camera);
     /// Runs the commands in order. Until a SetRenderTarget they draw on the screen; a mesh is drawn
@@ -72,7 +76,17 @@ protected:
     }
 
 private:
-    void RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport);
+    struct PreparedCamera {
+        const Camera* camera = nullptr;
+        RectInt viewport;
+        std::vector<DrawItem> items;
+    };
+    /// Collects every camera's and the overlay's draw items; returns the frame's digest.
+    std::uint64_t PrepareFrame(int framebufferWidth, int framebufferHeight);
+    void DrawPreparedFrame();
+    void RenderPreparedCamera(const Camera& camera, RectInt viewport, const std::vector<DrawItem>& items);
+    void RenderCameraInto(const Camera& camera, const RenderTexture* target, RectInt viewport,
+                          const std::vector<DrawItem>& items);
     void DrawItems(const std::vector<DrawItem>& items, const Matrix4x4& viewProjection, const Camera* camera);
     RectInt TargetSize(const RenderTexture* target) const;
 
@@ -84,4 +98,8 @@ private:
     BatchGeometry geometry_;
     std::vector<Batch> batches_;
     std::optional<RectInt> screenBlitViewport_;
+    std::vector<PreparedCamera> prepared_;
+    std::size_t preparedCount_ = 0;
+    std::vector<DrawItem> preparedOverlay_;
+    std::optional<std::uint64_t> lastDrawnSignature_;
 };

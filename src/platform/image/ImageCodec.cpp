@@ -1,5 +1,7 @@
-// stb_image decodes, libpng's simplified API writes PNG and TurboJPEG writes JPEG. The libpng
-// simplified API reports errors through return values, so no setjmp crosses C++ frames here.
+// PNG through libpng's simplified API, JPEG through TurboJPEG, both ways. Both report errors through return
+// values, so no setjmp crosses C++ frames here. Pictures the game did not make arrive here too (catalogue
+// bundles, the player's photos), so a picture's size is read from its header and checked before any
+// pixel memory is taken.
 #include "platform/image/ImageCodec.h"
 
 #include <algorithm>
@@ -9,28 +11,6 @@
 #include <limits>
 #include <png.h>
 #include <turbojpeg.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 ImageStatus CheckEncodable(const PixelImage& image) {
@@ -53,39 +33,187 @@ std::string JpegError(tjhandle handle) {
 }
 } // namespace
 
-ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& out) {
-    out = PixelImage{};
+std::string ImageSizeLimit::Refusal(int pictureWidth, int pictureHeight) const {
+    const std::string size = std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight);
+    const std::string allowed = std::to_string(width) + " x " + std::to_string(height);
+    if (exact && (pictureWidth != width || pictureHeight != height)) {
+        return "picture is " + size + ", not " + allowed;
+    }
+    if (pictureWidth > width || pictureHeight > height) {
+        return "picture is " + size + ", larger than " + allowed;
+    }
+    return {};
+}
+
+namespace {
+
+enum class Format { Png, Jpeg, Unknown };
+
+Format FormatOf(std::span<const std::uint8_t> data) {
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (data.size() >= sizeof kPng && std::equal(std::begin(kPng), std::end(kPng), data.begin())) {
+        return Format::Png;
+    }
+    if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        return Format::Jpeg;
+    }
+    return Format::Unknown;
+}
+
+/// A PNG being read: its header is read at construction, the pixels only by Finish.
+class PngReader {
+public:
+    explicit PngReader(std::span<const std::uint8_t> data) {
+        png_.version = PNG_IMAGE_VERSION;
+        ok_ = png_image_begin_read_from_memory(&png_, data.data(), data.size()) != 0;
+    }
+    ~PngReader() { png_image_free(&png_); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    ImageStatus Header(int& width, int& height) const {
+        if (!ok_) {
+            return ImageStatus::Fail("cannot decode image: " + PngError(png_));
+        }
+        if (png_.width > static_cast<png_uint_32>(std::numeric_limits<int>::max() / 4) ||
+            png_.height > static_cast<png_uint_32>(std::numeric_limits<int>::max())) {
+            return ImageStatus::Fail("cannot decode image: PNG is too large");
+        }
+        width = static_cast<int>(png_.width);
+        height = static_cast<int>(png_.height);
+        return ImageStatus::Ok();
+    }
+
+    ImageStatus Finish(PixelImage& out) {
+        png_.format = PNG_FORMAT_RGBA;
+        PixelImage image(static_cast<int>(png_.width), static_cast<int>(png_.height));
+        const auto stride = static_cast<png_int_32>(image.rowBytes());
+        if (png_image_finish_read(&png_, nullptr, image.pixels.data(), stride, nullptr) == 0) {
+            return ImageStatus::Fail("cannot decode image: " + PngError(png_));
+        }
+        out = std::move(image);
+        return ImageStatus::Ok();
+    }
+
+private:
+    png_image png_{};
+    bool ok_ = false;
+};
+
+/// A JPEG being read: its header is read at construction, the pixels only by Finish.
+class JpegReader {
+public:
+    explicit JpegReader(std::span<const std::uint8_t> data) : data_(data), handle_(tjInitDecompress()) {
+        int subsampling = 0;
+        int colourspace = 0;
+        ok_ = handle_ != nullptr &&
+              tjDecompressHeader3(handle_, data_.data(), static_cast<unsigned long>(data_.size()), &width_,
+                                  &height_, &subsampling, &colourspace) == 0;
+    }
+    ~JpegReader() {
+        if (handle_ != nullptr) {
+            tjDestroy(handle_);
+        }
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    ImageStatus Header(int& width, int& height) const {
+        if (!ok_) {
+            return ImageStatus::Fail("cannot decode image: " + JpegError(handle_));
+        }
+        if (width_ <= 0 || height_ <= 0 || width_ > std::numeric_limits<int>::max() / 4) {
+            return ImageStatus::Fail("cannot decode image: JPEG is too large");
+        }
+        width = width_;
+        height = height_;
+        return ImageStatus::Ok();
+    }
+
+    ImageStatus Finish(PixelImage& out) {
+        PixelImage image(width_, height_);
+        // A progressive picture with an absurd number of scans is refused rather than decoded for minutes.
+        const int result = tjDecompress2(handle_, data_.data(), static_cast<unsigned long>(data_.size()),
+                                         image.pixels.data(), width_, static_cast<int>(image.rowBytes()),
+                                         height_, TJPF_RGBA, TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS);
+        // A warning (a cut-off file, say) still leaves a whole picture, as other viewers show it.
+        if (result != 0 && tjGetErrorCode(handle_) != TJERR_WARNING) {
+            return ImageStatus::Fail("cannot decode image: " + JpegError(handle_));
+        }
+        out = std::move(image);
+        return ImageStatus::Ok();
+    }
+
+private:
+    std::span<const std::uint8_t> data_;
+    tjhandle handle_;
+    int width_ = 0;
+    int height_ = 0;
+    bool ok_ = false;
+};
+
+ImageStatus CheckData(std::span<const std::uint8_t> data) {
     if (data.empty()) {
         return ImageStatus::Fail("no image data");
     }
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return ImageStatus::Fail("image data too large");
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* decoded =
-        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
-    if (decoded == nullptr) {
-        const char* reason = stbi_failure_reason();
-        return ImageStatus::Fail(std::string("cannot decode image: ") +
-                                 (reason != nullptr ? reason : "unknown"));
+    if (FormatOf(data) == Format::Unknown) {
+        return ImageStatus::Fail("cannot decode image: neither PNG nor JPEG");
     }
-    out.width = width;
-    out.height = height;
-    out.pixels.assign(decoded,
-                      decoded + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(decoded);
     return ImageStatus::Ok();
 }
 
-ImageStatus ImageCodec::Load(const std::filesystem::path& file, PixelImage& out) {
+template <typename Reader>
+ImageStatus DecodeWith(Reader& reader, PixelImage& out, const ImageSizeLimit& limit) {
+    int width = 0;
+    int height = 0;
+    if (ImageStatus header = reader.Header(width, height); !header) {
+        return header;
+    }
+    if (std::string refusal = limit.Refusal(width, height); !refusal.empty()) {
+        return ImageStatus::Fail(refusal);
+    }
+    return reader.Finish(out);
+}
+
+} // namespace
+
+ImageStatus ImageCodec::ReadSize(std::span<const std::uint8_t> data, int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (ImageStatus check = CheckData(data); !check) {
+        return check;
+    }
+    if (FormatOf(data) == Format::Png) {
+        return PngReader(data).Header(width, height);
+    }
+    return JpegReader(data).Header(width, height);
+}
+
+ImageStatus ImageCodec::Decode(std::span<const std::uint8_t> data, PixelImage& out,
+                               const ImageSizeLimit& limit) {
+    out = PixelImage{};
+    if (ImageStatus check = CheckData(data); !check) {
+        return check;
+    }
+    if (FormatOf(data) == Format::Png) {
+        PngReader reader(data);
+        return DecodeWith(reader, out, limit);
+    }
+    JpegReader reader(data);
+    return DecodeWith(reader, out, limit);
+}
+
+ImageStatus ImageCodec::Load(const std::filesystem::path& file, PixelImage& out,
+                             const ImageSizeLimit& limit) {
     out = PixelImage{};
     std::vector<std::uint8_t> bytes;
     if (ImageStatus read = ReadFile(file, bytes); !read) {
         return read;
     }
-    ImageStatus decoded = Decode(bytes, out);
+    ImageStatus decoded = Decode(bytes, out, limit);
     if (!decoded) {
         decoded.error += " (" + file.string() + ")";
     }

@@ -1,6 +1,8 @@
 // ImageCodec: PNG and JPEG round trips through memory and files, and failures reported, not thrown.
 #include "platform/image/ImageCodec.h"
 
+#include "support/ClaimedPictureSize.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +152,66 @@ TEST_F(ImageCodecFiles, FailuresComeBackAsMessages) {
     }
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(ImageCodec, SizesComeFromTheHeaderAndAPictureOutsideTheLimitIsRefusedUndecoded) {
+    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(ImageCodec::EncodePng(Gradient(64, 48), png));
+    ASSERT_TRUE(ImageCodec::EncodeJpeg(SmoothOpaque(64, 48), 90, jpeg));
+    const std::pair<const char*, std::vector<std::uint8_t>> giants[] = {
+        {"PNG", claimed_size::Png(png, 16000, 16000)},
+        {"JPEG", claimed_size::Jpeg(jpeg, 16000, 16000)},
+    };
+    for (const auto& [format, giant] : giants) {
+        SCOPED_TRACE(format);
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(ImageCodec::ReadSize(giant, width, height));
+        EXPECT_EQ(width, 16000);
+        EXPECT_EQ(height, 16000);
+
+        PixelImage out;
+        const ImageStatus refused = ImageCodec::Decode(giant, out);
+        EXPECT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error, "picture is 16000 x 16000, larger than 8192 x 8192");
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(ImageCodec::Decode(giant, out, ImageSizeLimit::Exactly(64, 48)).error,
+                  "picture is 16000 x 16000, not 64 x 48");
+    }
+
+    // Within the limit, and exactly the size asked for, the pictures decode.
+    for (const auto* bytes : {&png, &jpeg}) {
+        PixelImage out;
+        EXPECT_TRUE(ImageCodec::Decode(*bytes, out, ImageSizeLimit::Exactly(64, 48)));
+        EXPECT_EQ(out.width, 64);
+        EXPECT_EQ(ImageCodec::Decode(*bytes, out, ImageSizeLimit::AtMost(64, 47)).error,
+                  "picture is 64 x 48, larger than 64 x 47");
+        EXPECT_EQ(ImageCodec::Decode(*bytes, out, ImageSizeLimit::Exactly(48, 64)).error,
+                  "picture is 64 x 48, not 48 x 64");
+    }
+}
+
+TEST(ImageCodec, AJpegHuffmanTableOfMoreThan256CodesIsRefusedNotOverrun) {
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(ImageCodec::EncodeJpeg(SmoothOpaque(16, 16), 90, jpeg));
+    // Right after the start marker: a table whose code counts add up to 300 symbols.
+    std::vector<std::uint8_t> table = {0xFF, 0xC4, 0, 0, 0x00};
+    std::vector<std::uint8_t> counts(16, 0);
+    counts[14] = 45;
+    counts[15] = 255;
+    table.insert(table.end(), counts.begin(), counts.end());
+    table.insert(table.end(), 300, 0x01);
+    const std::size_t length = table.size() - 2;
+    table[2] = static_cast<std::uint8_t>(length >> 8);
+    table[3] = static_cast<std::uint8_t>(length);
+    jpeg.insert(jpeg.begin() + 2, table.begin(), table.end());
+
+    PixelImage out;
+    const ImageStatus status = ImageCodec::Decode(jpeg, out);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.error.rfind("cannot decode image: JPEG: ", 0), 0u) << status.error;
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(PixelImage, FlipRowsSwapsTopAndBottom) {
