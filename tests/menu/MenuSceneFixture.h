@@ -217,6 +217,8 @@ protected:
     SharedAssetsData sharedAssets;
     PuzzlePresetsData presets;
     SceneAddition addToScene;
+    /// The string tables the menu's labels come from.
+    Localization* menuLocalization = &localization;
     GameManager* manager = nullptr;
     MainMenuManager* menu = nullptr;
 
