@@ -24,6 +24,10 @@
 
 namespace {
 constexpr float kCardWidth = 984.0f;
+/// The section stack's height, and the room kept for it below the header and above the reward line.
+constexpr float kStackHeight = 1344.0f;
+constexpr float kStackTop = 216.0f;
+constexpr float kStackBottom = 360.0f;
 constexpr float kSlot = 272.0f;
 constexpr float kFrame = 8.0f;
 constexpr int kColumns = 5;
@@ -35,7 +39,15 @@ Vector2 Top(float y) {
     return {0.0f, y};
 }
 
-/// A card anchored to the top centre with its top edge at y.
+/// The four section cards stacked from the top, centred between the header and the reward line, so a
+/// tall screen shares its extra height above and below them.
+RectTransform* SectionStack(RectTransform* panel) {
+    RectTransform* room = RectTransform::Create("Sections Room", panel);
+    room->StretchToParent(0.0f, kStackBottom, 0.0f, kStackTop);
+    return L::Node(room, "Sections", {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardWidth, kStackHeight});
+}
+
+/// A card anchored to the top centre of its stack with its top edge at y.
 RectTransform* SectionCard(RectTransform* parent, const std::string& name, float top, float height,
                            const GameLook& look) {
     RectTransform* card = L::Card(parent, name, {kCardWidth, height}, look);
@@ -82,7 +94,7 @@ void BuildHeader(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, P
 }
 
 void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Pictures", -216.0f, 448.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Pictures", 0.0f, 448.0f, in.look);
     m->borderNormalColor = in.look.surfaceMuted;
     m->borderSelectedColor = in.look.accent;
     const float pitch = kSlot + 2.0f * kFrame + 32.0f;
@@ -133,7 +145,7 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
 }
 
 void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Sizes", -696.0f, 376.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Sizes", -480.0f, 376.0f, in.look);
     SectionTitle(card, in.menu, "PuzzleSettings/Pieces", in.look);
     const Vector2 tile{168.0f, 104.0f};
     const float pitchX = tile.x + 24.0f;
@@ -174,7 +186,7 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
 }
 
 void BuildShapes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Shapes", -1104.0f, 288.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Shapes", -888.0f, 288.0f, in.look);
     SectionTitle(card, in.menu, "PuzzleSettings/Piece Shape", in.look);
     const Vector2 tile{136.0f, 136.0f};
     const float pitch = tile.x + 24.0f;
@@ -195,7 +207,7 @@ void BuildShapes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, P
 }
 
 void BuildRotation(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Rotation", -1424.0f, 136.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Rotation", -1208.0f, 136.0f, in.look);
     Text* label = L::Label(card, "Label", "", {600.0f, 64.0f}, GameLook::kBodySize, in.look.text, false,
                            TextAnchor::MiddleLeft);
     LookWidgets::Place(RectTransform::Of(label->gameObject()), {0.0f, 0.5f}, {48.0f + 300.0f, 0.0f},
@@ -323,10 +335,11 @@ PuzzleSettingsManager* PuzzleSettingsLayout::Build(const Inputs& in) {
     m->customSizeMax = in.presets.customSizeMax;
 
     BuildHeader(panel, in, m);
-    BuildPictures(panel, in, m);
-    BuildSizes(panel, in, m);
-    BuildShapes(panel, in, m);
-    BuildRotation(panel, in, m);
+    RectTransform* sections = SectionStack(panel);
+    BuildPictures(sections, in, m);
+    BuildSizes(sections, in, m);
+    BuildShapes(sections, in, m);
+    BuildRotation(sections, in, m);
     BuildStart(panel, in, m);
     BuildCustomPanel(panel, in, m);
 

@@ -38,6 +38,7 @@ protected:
             std::make_unique<LocalLocalization>(std::filesystem::path(TESSELLUNE_ASSETS_DIR) / "locales");
         ASSERT_TRUE(strings_->Initialize());
         strings_->SelectDefaultLocale();
+        ASSERT_EQ(strings_->GetLocalizedString("MainMenu/Play"), "Play");
         menuLocalization = strings_.get();
         renderer_ = std::make_unique<GlRenderer>();
         ASSERT_TRUE(renderer_->ok());

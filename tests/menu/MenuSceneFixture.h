@@ -83,8 +83,8 @@ protected:
             manager = object->AddComponent<GameManager>(services, catalogue.get(), &sharedAssets, &tags);
         });
         SceneManager::Register(MainMenuLayout::kSceneName, [this](Scene&) {
-            menu =
-                MainMenuLayout::Build({localization, assetDelivery, *catalogue, tags, sharedAssets, presets});
+            menu = MainMenuLayout::Build(
+                {*menuLocalization, assetDelivery, *catalogue, tags, sharedAssets, presets});
             if (addToScene) {
                 addToScene(*menu);
             }
