@@ -40,6 +40,7 @@
 #include "state/GameManager.h"
 #include "state/GameServices.h"
 #include "support/GameHarness.h"
+#include "support/ShownObjects.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -137,23 +138,10 @@ protected:
     }
 
     /// The active object of that name in the loaded scene (null when none is shown).
-    static GameObject* Shown(const std::string& name) {
-        for (GameObject* root : SceneManager::ActiveScene().GetRootGameObjects()) {
-            if (GameObject* found = FindShown(*root, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    static GameObject* Shown(const std::string& name) { return ShownObjects::Find(name); }
 
     /// Taps the middle of the shown object of that name, through the pointer.
-    void Tap(const std::string& name) {
-        GameObject* object = Shown(name);
-        ASSERT_NE(object, nullptr) << name << " is not shown";
-        const Rect rect = RectTransform::Of(*object)->worldRect();
-        harness().input().Tap(rect.center());
-        harness().Step();
-    }
+    void Tap(const std::string& name) { ShownObjects::Tap(harness(), name); }
 
     static void Click(const std::string& name) {
         GameObject* object = Shown(name);
@@ -223,20 +211,5 @@ protected:
     MainMenuManager* menu = nullptr;
 
 private:
-    static GameObject* FindShown(GameObject& object, const std::string& name) {
-        if (!object.activeSelf()) {
-            return nullptr;
-        }
-        if (object.name() == name) {
-            return &object;
-        }
-        for (Transform* child : object.transform().children()) {
-            if (GameObject* found = FindShown(child->gameObject(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
     std::unique_ptr<GameHarness> harness_;
 };
