@@ -94,6 +94,7 @@ protected:
     }
 
     MenuSceneFixture() {
+        Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
         localization.AddEnglishAndGerman();
         localization.Initialize();
         for (int i = 0; i < kPictures; ++i) {
