@@ -10,3 +10,9 @@ if(TESSELLUNE_SANITIZE)
                                                         -fno-sanitize-recover=undefined)
     target_link_options(tessellune_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TESSELLUNE_FUZZ)
+    # Coverage for libFuzzer in every library; only the fuzz targets link libFuzzer's main.
+    target_compile_options(tessellune_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(tessellune_options INTERFACE -fsanitize=address,undefined)
+endif()

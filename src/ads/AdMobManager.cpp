@@ -27,7 +27,7 @@ std::string LoadErrorText(const std::optional<AdError>& error) {
 AdMobManager::AdMobManager(AdsManager& adsManager, AdsGameHooks& hooks, FullscreenAdSdk& sdk)
     : _adUnitId(BuildSettings::adMobInterstitialAdUnitId),
       _appOpenAdUnitId(BuildSettings::adMobAppOpenAdUnitId), _expireTime(Time::Now()),
-      adsManager_(adsManager), hooks_(hooks), sdk_(sdk), self_(std::make_shared<AdMobManager*>(this)) {}
+      adsManager_(adsManager), hooks_(hooks), sdk_(sdk) {}
 
 AdMobManager::~AdMobManager() {
     DestroyAd(interstitialAd);
@@ -45,39 +45,27 @@ void AdMobManager::DestroyAd(std::shared_ptr<FullscreenAd>& ad) {
 void AdMobManager::Init() {
     _expireTime = Time::Now();
     sdk_.SetRaiseAdEventsOnMainThread(true);
-    std::weak_ptr<AdMobManager*> weak = self_;
-    sdk_.Initialize([weak](std::optional<AdInitStatus> status) {
-        const auto self = weak.lock();
-        if (!self) {
-            return;
-        }
-        AdMobManager& manager = **self;
+    sdk_.Initialize(lifetime_.Guard([this](std::optional<AdInitStatus> status) {
         if (!status) {
             Log::Error(kPrefix + "initialization failed");
-            manager.hooks_.GameAnalyticsSendEvent("Ad:AdmobInitFailed");
+            hooks_.GameAnalyticsSendEvent("Ad:AdmobInitFailed");
             return;
         }
         Log::Info(kPrefix + "initialization completed");
-        if (!manager.adsManager_.isInterstitialAdsDisabled) {
-            manager.LoadInterstitialAd();
+        if (!adsManager_.isInterstitialAdsDisabled) {
+            LoadInterstitialAd();
         }
-        if (!manager.adsManager_.isOpenAppAdsDisabled) {
-            manager.LoadAppOpenAd();
+        if (!adsManager_.isOpenAppAdsDisabled) {
+            LoadAppOpenAd();
         }
-    });
+    }));
 }
 
 void AdMobManager::LoadInterstitialAd() {
     DestroyAd(interstitialAd);
     Log::Info(kPrefix + "Loading the interstitial ad.");
-    std::weak_ptr<AdMobManager*> weak = self_;
     sdk_.Load(FullscreenAdKind::Interstitial, _adUnitId, AdRequest{},
-              [weak](std::shared_ptr<FullscreenAd> ad, std::optional<AdError> error) {
-                  const auto self = weak.lock();
-                  if (!self) {
-                      return;
-                  }
-                  AdMobManager& manager = **self;
+              lifetime_.Guard([this](std::shared_ptr<FullscreenAd> ad, std::optional<AdError> error) {
                   if (error || !ad) {
                       Log::Error(kPrefix +
                                  "interstitial ad failed to load an ad with error : " + LoadErrorText(error));
@@ -85,10 +73,10 @@ void AdMobManager::LoadInterstitialAd() {
                   }
                   Log::Info(kPrefix + "Interstitial ad loaded with response : " + ad->GetResponseId());
                   // Two loads under way can both succeed; keep the newer advert only.
-                  DestroyAd(manager.interstitialAd);
-                  manager.interstitialAd = std::move(ad);
-                  manager.RegisterInterstitialHandlers(*manager.interstitialAd);
-              });
+                  DestroyAd(interstitialAd);
+                  interstitialAd = std::move(ad);
+                  RegisterInterstitialHandlers(*interstitialAd);
+              }));
 }
 
 void AdMobManager::ShowInterstitialAd() {
@@ -129,25 +117,19 @@ void AdMobManager::RegisterInterstitialHandlers(FullscreenAd& ad) {
 void AdMobManager::LoadAppOpenAd() {
     DestroyAd(appOpenAd);
     Log::Info("Loading the app open ad.");
-    std::weak_ptr<AdMobManager*> weak = self_;
     sdk_.Load(FullscreenAdKind::AppOpen, _appOpenAdUnitId, AdRequest{},
-              [weak](std::shared_ptr<FullscreenAd> ad, std::optional<AdError> error) {
-                  const auto self = weak.lock();
-                  if (!self) {
-                      return;
-                  }
-                  AdMobManager& manager = **self;
+              lifetime_.Guard([this](std::shared_ptr<FullscreenAd> ad, std::optional<AdError> error) {
                   if (error || !ad) {
                       Log::Error("app open ad failed to load an ad with error: " + LoadErrorText(error));
-                      manager.hooks_.LoadOpenAppAdLater(kAppOpenReloadDelay);
+                      hooks_.LoadOpenAppAdLater(kAppOpenReloadDelay);
                       return;
                   }
                   Log::Info("App open ad loaded with response: " + ad->GetResponseId());
-                  manager._expireTime = Time::Now() + kAppOpenAdLifetime;
-                  DestroyAd(manager.appOpenAd);
-                  manager.appOpenAd = std::move(ad);
-                  manager.RegisterAppOpenHandlers(*manager.appOpenAd);
-              });
+                  _expireTime = Time::Now() + kAppOpenAdLifetime;
+                  DestroyAd(appOpenAd);
+                  appOpenAd = std::move(ad);
+                  RegisterAppOpenHandlers(*appOpenAd);
+              }));
 }
 
 bool AdMobManager::IsAppOpenAdAvailable() const {

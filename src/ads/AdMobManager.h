@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ads/AdCallbacks.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/core/Time.h"
 
 #include <memory>
@@ -44,6 +45,6 @@ private:
     AdsManager& adsManager_;
     AdsGameHooks& hooks_;
     FullscreenAdSdk& sdk_;
-    // Completions of loads still under way hold a weak copy; they do nothing once this adapter is gone.
-    std::shared_ptr<AdMobManager*> self_;
+    // Completions of loads still under way do nothing once this adapter is gone.
+    LifetimeToken lifetime_;
 };

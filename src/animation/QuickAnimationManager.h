@@ -17,5 +17,8 @@ public:
     const std::vector<std::shared_ptr<QuickAnimationBase>>& quickAnimList() const { return list_; }
 
 private:
+    /// Keeps the frame loop awake while a tween runs, and sets its wake-up for one that starts later.
+    void RequestFrames() const;
+
     std::vector<std::shared_ptr<QuickAnimationBase>> list_;
 };

@@ -1,6 +1,8 @@
 // Option parsing with one-line error messages. Values may follow as the next argument or after '='.
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -15,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr long kMaxFrames = 100'000'000;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMinWindowSide = 64;
+constexpr int kMinPuzzleSide = 2;
+constexpr int kMaxPuzzleSide = 100;
 
 std::optional<long> ParseWhole(const std::string& text, long min, long max) {
     long value = 0;
@@ -119,6 +123,78 @@ struct Parser {
         into = fs::path(value);
         return true;
     }
+    bool Puzzle(const std::string& value) {
+        if (value.empty()) {
+            return Fail("--puzzle needs a picture name");
+        }
+        result.options.puzzle = value;
+        return true;
+    }
+    bool Size(const std::string& value) {
+        const auto x = value.find('x');
+        auto c = x == std::string::npos ? std::nullopt
+                                        : ParseWhole(value.substr(0, x), kMinPuzzleSide, kMaxPuzzleSide);
+        auto r = x == std::string::npos ? std::nullopt
+                                        : ParseWhole(value.substr(x + 1), kMinPuzzleSide, kMaxPuzzleSide);
+        if (!c || !r) {
+            return Fail("--size expects COLUMNSxROWS from " + std::to_string(kMinPuzzleSide) + " to " +
+                        std::to_string(kMaxPuzzleSide) + ", got '" + value + "'");
+        }
+        result.options.puzzleColumns = static_cast<int>(*c);
+        result.options.puzzleRows = static_cast<int>(*r);
+        sizeGiven = true;
+        return true;
+    }
+    bool Connector(const std::string& value) {
+        static const std::map<std::string, PuzzlePieceConnectorType> names = {
+            {"none", PuzzlePieceConnectorType::NoConnector},
+            {"noconnector", PuzzlePieceConnectorType::NoConnector},
+            {"rect", PuzzlePieceConnectorType::Rect},
+            {"trapezoid", PuzzlePieceConnectorType::Trapezoid},
+            {"triangle", PuzzlePieceConnectorType::Triangle},
+            {"circle", PuzzlePieceConnectorType::Circle},
+            {"puzzley", PuzzlePieceConnectorType::Puzzley}};
+        std::string lower = value;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char ch) { return std::tolower(ch); });
+        const auto it = names.find(lower);
+        if (it == names.end()) {
+            return Fail("--connector expects none, rect, trapezoid, triangle, circle or puzzley, got '" +
+                        value + "'");
+        }
+        result.options.connector = it->second;
+        return true;
+    }
+    bool Seed(const std::string& value) {
+        auto n = ParseWhole(value, 0, 4294967295L);
+        if (!n) {
+            return Fail("--seed expects a whole number from 0 to 4294967295, got '" + value + "'");
+        }
+        result.options.seed = static_cast<std::uint32_t>(*n);
+        return true;
+    }
+    bool StateFile(const std::string& value) {
+        if (value.empty()) {
+            return Fail("--state-file needs a file name");
+        }
+        if (std::string why = WhyNotWritableFile(value); !why.empty()) {
+            return Fail("cannot write the state file " + value + ": " + why);
+        }
+        result.options.stateFile = fs::path(value);
+        return true;
+    }
+    /// Options that only make sense together.
+    void CheckCombinations(bool rotateGiven) {
+        const GameOptions& o = result.options;
+        if (!o.puzzle && (sizeGiven || connectorGiven || rotateGiven || o.seed)) {
+            Fail("--size, --connector, --rotate and --seed need --puzzle NAME");
+        } else if (o.puzzle && o.continuePuzzle) {
+            Fail("--puzzle and --continue cannot be used together");
+        }
+    }
+    bool sizeGiven = false;
+    bool connectorGiven = false;
+
     bool DataDir(const std::string& value) {
         return Folder("--data-dir", "data folder", value, result.options.dataDir);
     }
@@ -175,10 +251,18 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     Parser parser;
     using Handler = bool (Parser::*)(const std::string&);
     const std::map<std::string, Handler> withValue = {
-        {"--data-dir", &Parser::DataDir},      {"--cloud-dir", &Parser::CloudDir},
-        {"--screenshot", &Parser::Screenshot}, {"--frames", &Parser::Frames},
+        {"--data-dir", &Parser::DataDir},
+        {"--cloud-dir", &Parser::CloudDir},
+        {"--screenshot", &Parser::Screenshot},
+        {"--frames", &Parser::Frames},
         {"--window", &Parser::Window},
+        {"--puzzle", &Parser::Puzzle},
+        {"--size", &Parser::Size},
+        {"--connector", &Parser::Connector},
+        {"--seed", &Parser::Seed},
+        {"--state-file", &Parser::StateFile},
     };
+    bool rotateGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -196,13 +280,22 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 parser.Fail(name + " needs a value");
                 break;
             }
+            if (name == "--connector") {
+                parser.connectorGiven = true;
+            }
             if (!std::invoke(it->second, parser, value)) {
                 break;
             }
-        } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h") &&
+        } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h" ||
+                    name == "--rotate" || name == "--continue") &&
                    inlineValue) {
             parser.Fail(name + " takes no value");
             break;
+        } else if (name == "--rotate") {
+            parser.result.options.rotate = true;
+            rotateGiven = true;
+        } else if (name == "--continue") {
+            parser.result.options.continuePuzzle = true;
         } else if (name == "--headless") {
             parser.result.options.headless = true;
         } else if (name == "--log") {
@@ -217,6 +310,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (parser.result.ok()) {
+        parser.CheckCombinations(rotateGiven);
+    }
     return parser.result;
 }
 
@@ -229,6 +325,13 @@ std::string CommandLine::Usage() {
            "  --frames N         quit after N frames\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --headless         run without a window\n"
+           "  --puzzle NAME      open a puzzle of that catalogue picture after start-up\n"
+           "  --size CxR         its columns and rows, 2 to 100 each (default 4x4)\n"
+           "  --connector TYPE   none, rect, trapezoid, triangle, circle or puzzley (default rect)\n"
+           "  --rotate           pieces arrive turned\n"
+           "  --seed N           seed the random generator (connectors, turns, tray order)\n"
+           "  --continue         resume the save's unfinished puzzle after start-up\n"
+           "  --state-file FILE  keep FILE rewritten with a JSON description of the game\n"
            "  --log              keep the log on standard error\n"
            "  --help             show this text\n";
 }

@@ -1,6 +1,9 @@
 // The game's command-line options and their parser, kept apart from main() so tests can call it.
 #pragma once
 
+#include "puzzle/PuzzlePieceConnectorType.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +22,18 @@ struct GameOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool showHelp = false;
+    /// A puzzle to open once the game has started: catalogue picture, columns x rows, connector shape,
+    /// turned pieces, and the seed of the random generator (connectors, turns and tray order repeat).
+    std::optional<std::string> puzzle;
+    int puzzleColumns = 4;
+    int puzzleRows = 4;
+    PuzzlePieceConnectorType connector = PuzzlePieceConnectorType::Rect;
+    bool rotate = false;
+    std::optional<std::uint32_t> seed;
+    /// Resume the save's unfinished puzzle once the game has started.
+    bool continuePuzzle = false;
+    /// Rewritten with a JSON description of the game whenever its state changes.
+    std::optional<std::filesystem::path> stateFile;
 };
 
 struct CommandLineResult {

@@ -4,7 +4,9 @@
 
 #include "app/AssetLocator.h"
 #include "app/GameSession.h"
+#include "app/PuzzleLaunch.h"
 #include "app/Screenshot.h"
+#include "app/StateFileWriter.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -74,6 +76,32 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
 
     ChosenBackend chosen = ChooseBackend(options);
     auto session = std::make_unique<GameSession>(SessionOptions(options));
+    if (options.puzzle && session->content().catalogue().GetSprite(*options.puzzle) == nullptr) {
+        std::fprintf(stderr, "tessellune: --puzzle: no picture named '%s' in the catalogue\n",
+                     options.puzzle->c_str());
+        session.reset();
+        TextRasterizer::SetCurrent(nullptr);
+        chosen.backend.reset();
+        Audio::Reset();
+        return CommandLine::kUsageError;
+    }
+    if (options.puzzle || options.continuePuzzle) {
+        PuzzleLaunch::Request request;
+        if (options.puzzle) {
+            PuzzleSettings settings;
+            settings.puzzleImageName = *options.puzzle;
+            settings.puzzleSize = {static_cast<float>(options.puzzleColumns),
+                                   static_cast<float>(options.puzzleRows)};
+            settings.connectorType = options.connector;
+            settings.isRotatablePieces = options.rotate;
+            request.newPuzzle = settings;
+        }
+        request.seed = options.seed;
+        PuzzleLaunch::Create(std::move(request));
+    }
+    if (options.stateFile) {
+        StateFileWriter::Create(*options.stateFile);
+    }
 
     Engine engine(*chosen.backend);
     engine.Run(options.frames);

@@ -2,11 +2,12 @@
 #include "app/GameSession.h"
 
 #include "app/StartScene.h"
-#include "app/demo/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "menu/MainMenuLayout.h"
+#include "puzzle/scene/PuzzleManager.h"
+#include "puzzle/scene/PuzzleSceneBuilder.h"
 #include "state/GameServices.h"
 
 std::filesystem::path GameSessionOptions::DefaultAdSettingsFile() {
@@ -32,8 +33,9 @@ GameSession::GameSession(const GameSessionOptions& options)
         MainMenuLayout::Build({services.localization, services.assetDelivery, content_.catalogue(),
                                content_.tags(), content_.sharedAssets(), content_.presets()});
     });
-    // The demo stands in for the puzzle until its scene exists.
-    SceneManager::Register("Puzzle", &DemoScene::Build);
+    SceneManager::Register(PuzzleManager::kSceneName, [this](Scene& scene) {
+        PuzzleSceneBuilder::Build(scene, &services_.services().localization);
+    });
     SceneManager::LoadSceneImmediately(StartScene::kName);
 }
 

@@ -78,7 +78,7 @@ void Engine::RunFrame(float unscaledDelta, double idleSeconds, bool forceDraw) {
 
 bool Engine::IsIdle() const {
     // A frame that changed what is shown is followed by another: whatever moved may move on.
-    if (lastFrameChanged_ || FrameScheduler::isFrameRequested() || Input::PointerHeld() ||
+    if (lastFrameChanged_ || FrameScheduler::isFrameRequested() || Input::IsActive() ||
         MainThreadQueue::HasPending() || SceneManager::HasPendingLoad()) {
         return false;
     }

@@ -25,7 +25,8 @@ public:
     void RunFor(double seconds);
 
     /// True when nothing asks for another frame: no animation or request, no change in the last
-    /// frame, no pointer held, no queued work, scene load or due timer.
+    /// frame, no input (events, a pointer held, a press or release just seen), no queued work, scene
+    /// load or due timer.
     bool IsIdle() const;
     /// Unscaled seconds until the next delayed call or requested wake-up; none when nothing waits.
     static std::optional<double> SecondsUntilNextTimer();

@@ -15,10 +15,10 @@ void CountTo(QuickAnimationManager& tweens, Text* label, int from, int to) {
         return;
     }
     label->SetText(std::to_string(from));
-    std::weak_ptr<const void> alive = label->lifetime();
+    LifetimeToken::Watch alive = label->lifetime();
     tweens.Add(std::make_shared<QuickAnimationFloat>(
         static_cast<float>(from), static_cast<float>(to), kCountFrames, [label, alive](float value) {
-            if (!alive.expired()) {
+            if (alive.alive()) {
                 label->SetText(std::to_string(static_cast<int>(value)));
             }
         }));

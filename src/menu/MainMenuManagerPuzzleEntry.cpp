@@ -91,9 +91,9 @@ void MainMenuManager::ContinuePrevGame(int index) {
     gameManager->GameAnalyticsSendEvent("Menu:ClickContinuePrevGame");
     const int serial = list[static_cast<std::size_t>(index)].progressSaveIndex;
     currentMenuState = MainMenuStateType::PuzzleSettings;
-    std::weak_ptr<const void> alive = lifetime();
+    LifetimeToken::Watch alive = lifetime();
     auto resume = [this, alive, serial] {
-        if (alive.expired()) {
+        if (!alive.alive()) {
             return;
         }
         const std::vector<PuzzleSave>& now = gameManager->saveData.prevPuzzleSaves;

@@ -242,9 +242,9 @@ void PuzzleSettingsManager::ClickReplaceImage() {
     }
     PlayClickSound();
     gameManager->GameAnalyticsSendEvent("Menu:ClickReplaceRandomImage");
-    std::weak_ptr<const void> alive = lifetime();
+    LifetimeToken::Watch alive = lifetime();
     gameManager->adsManager->ShowInterstitialAd([this, alive](bool isAdShown) {
-        if (alive.expired()) {
+        if (!alive.alive()) {
             return;
         }
         if (isAdShown) {
@@ -476,13 +476,13 @@ void PuzzleSettingsManager::StartGame() {
                                             std::to_string(stats.puzzlesStarted + 1));
     }
 
-    std::weak_ptr<const void> alive = lifetime();
+    LifetimeToken::Watch alive = lifetime();
     AdsManager& ads = *gameManager->adsManager;
     if (IsPickedPictureKind()) {
         const std::string watched = WatchedAdName();
         if (stats.puzzlesStarted > 2 && settings.GetPiecesAmount() > 64) {
             const bool isShown = ads.ShowRewardAd([this, alive, watched] {
-                if (alive.expired()) {
+                if (!alive.alive()) {
                     return;
                 }
                 gameManager->AnalyticsSendEventWatchedAd(watched);
@@ -493,7 +493,7 @@ void PuzzleSettingsManager::StartGame() {
             }
         } else {
             ads.ShowInterstitialAd([this, alive, watched](bool isAdShown) {
-                if (alive.expired()) {
+                if (!alive.alive()) {
                     return;
                 }
                 const PlayerStats& now = gameManager->saveData.profile.playerStats;
@@ -518,7 +518,7 @@ void PuzzleSettingsManager::StartGame() {
         StartChosenPuzzle();
     } else {
         ads.ShowInterstitialAd([this, alive](bool isAdShown) {
-            if (alive.expired()) {
+            if (!alive.alive()) {
                 return;
             }
             if (!isAdShown && gameManager->sessionInterstitialAdCounter != 0) {

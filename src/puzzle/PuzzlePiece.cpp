@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "puzzle/PieceMeshBuilder.h"
+#include "puzzle/PieceOutline.h"
 #include "puzzle/PuzzleBoard.h"
 
 #include <algorithm>
@@ -98,11 +99,19 @@ void PuzzlePiece::RebuildMesh() {
     }
     PieceMeshBuilder builder;
     builder.Build(input);
+    // The rim rides in the same mesh, darkening the picture along the edge through vertex colours, so a
+    // board of pieces still draws with one material and one texture.
+    std::vector<Color> colors;
+    PieceOutline::For(input).AppendRim(
+        PieceMeshBuilder::VertexRect(input.spriteSize),
+        PieceMeshBuilder::CellTextureRect(input.spriteUvRect, input.positionInImage, input.puzzleSize),
+        builder.vertices, builder.UVs, colors, builder.triangles);
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "PuzzlePiece";
     mesh_->SetVertices(std::move(builder.vertices));
     mesh_->SetTriangles(std::move(builder.triangles));
     mesh_->SetUVs(std::move(builder.UVs));
+    mesh_->SetColors(std::move(colors));
     if (meshRenderer != nullptr) {
         meshRenderer->SetSharedMesh(mesh_);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 int SharedAssetsData::GetPuzzleSizeCoinsWorth(int piecesAmount) const {
     int worth = 0;
@@ -39,15 +40,18 @@ std::vector<KeyValuePairSerializable<int, int>> ReadRewardTable(const nlohmann::
                                                                 const std::filesystem::path& file) {
     std::vector<KeyValuePairSerializable<int, int>> entries;
     for (const auto& item : table) {
-        const auto key = item.is_object() ? item.find("Key") : item.end();
-        const auto value = item.is_object() ? item.find("Value") : item.end();
-        if (!item.is_object() || key == item.end() || value == item.end() || !key->is_number_integer() ||
-            !value->is_number_integer()) {
+        const auto field = [&item](const char* name) {
+            const auto it = item.is_object() ? item.find(name) : item.end();
+            return it != item.end() ? AssetJson::ToInt(*it) : std::nullopt;
+        };
+        const std::optional<int> key = field("Key");
+        const std::optional<int> value = field("Value");
+        if (!key || !value) {
             Log::Warning("Config file " + file.string() + ": reward entry " + item.dump() +
-                         " needs whole-number \"Key\" and \"Value\"; skipped");
+                         " needs \"Key\" and \"Value\" as whole numbers that fit an int; skipped");
             continue;
         }
-        entries.emplace_back(key->get<int>(), value->get<int>());
+        entries.emplace_back(*key, *value);
     }
     auto byKey = [](const auto& a, const auto& b) { return a.Key < b.Key; };
     if (!std::is_sorted(entries.begin(), entries.end(), byKey)) {

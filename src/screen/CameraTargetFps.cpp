@@ -1,6 +1,7 @@
 // Capped-rate rendering of one camera.
 #include "screen/CameraTargetFps.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,10 @@ void CameraTargetFps::Update() {
     const float interval = 1.0f / static_cast<float>(targetFps);
     elapsedTime += Time::unscaledDeltaTime();
     if (elapsedTime < interval) {
+        // Frames keep coming until a changed view has been rendered; an unchanged one lets the loop sleep.
+        if (cam != nullptr && cam->ViewChangedSinceRender()) {
+            FrameScheduler::RequestFrame();
+        }
         return;
     }
     // The remainder is kept so the rate holds at frame rates that are not a multiple of the target; after

@@ -10,7 +10,6 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "platform/attribution/AttributionStartComponent.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/Localization.h"
+#include "state/DeviceFacts.h"
 #include "state/GameServices.h"
 #include "state/MenuController.h"
 #include "state/PuzzleController.h"
@@ -26,15 +26,19 @@
 #include "tools/Tools.h"
 
 #include <algorithm>
-#include <cmath>
 
 GameManager* GameManager::Instance = nullptr;
 
 GameManager::GameManager(GameServices& services, SpriteListData* images, SharedAssetsData* shared,
                          SpriteTagsData* tags)
-    : puzzleImagesData(images), sharedAssetsData(shared), spriteTagsData(tags),
-      encKey(SaveKeys::SaveFileKey()), generatedAssetEncKey(SaveKeys::GeneratedAssetKey()),
-      services_(services) {}
+    : gamesSession_(services.games, saveData, GamesSessionHooks()), isSignedIn(gamesSession_.isSignedIn),
+      achievementsProgress(gamesSession_.achievementsProgress),
+      afterSigninMethod(gamesSession_.afterSigninMethod), puzzleImagesData(images), sharedAssetsData(shared),
+      spriteTagsData(tags), encKey(SaveKeys::SaveFileKey()),
+      generatedAssetEncKey(SaveKeys::GeneratedAssetKey()), services_(services),
+      reviewFlow_(services.review, saveData.reviewShown,
+                  {[this] { Save(); },
+                   [this](const std::string& eventName) { GameAnalyticsSendEvent(eventName); }}) {}
 
 GameManager::~GameManager() {
     if (Instance == this) {
@@ -130,31 +134,12 @@ void GameManager::Init() {
 }
 
 void GameManager::SendDeviceFacts() {
-    const DeviceInfo& device = Application::deviceInfo();
-    GameAnalyticsSendEvent("Spec:graphicsMemorySize:" + std::to_string(device.graphicsMemoryMB));
-    GameAnalyticsSendEvent("Spec:systemMemorySize:" +
-                           std::to_string(Tools::Ceil(device.systemMemoryMB, 128)));
-    GameAnalyticsSendEvent("Spec:maxTextureSize:" + std::to_string(device.maxTextureSize));
-    GameAnalyticsSendEvent("Spec:processorCount:" + std::to_string(device.processorCount));
-    GameAnalyticsSendEvent("Spec:processorFrequency:" +
-                           std::to_string(Tools::Round(device.processorFrequencyMHz, 500)));
-    GameAnalyticsSendEvent("Spec:systemLanguage:" + device.systemLanguage);
-    GameAnalyticsSendEvent("Spec:internetReachability:" + device.internetReachability);
-    GameAnalyticsSendEvent("Spec:graphicsDeviceType:" + device.graphicsDeviceType);
-    GameAnalyticsSendEvent("Spec:resolution:" + std::to_string(Screen::height()) + "x" +
-                           std::to_string(Screen::width()));
-    const float aspect = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
-    constexpr float kReferenceAspect = 16.0f / 9.0f;
-    if (std::fabs(aspect - kReferenceAspect) < 0.005f) {
-        GameAnalyticsSendEvent("Spec:aspectRatio:169");
-    } else if (aspect > kReferenceAspect) {
-        GameAnalyticsSendEvent("Spec:aspectRatio:Smartphone");
-    } else {
-        GameAnalyticsSendEvent("Spec:aspectRatio:Tablet");
-    }
     const Locale* locale = services_.localization.SelectedLocale();
-    GameAnalyticsSendEvent("Spec:locale:" +
-                           (locale != nullptr ? locale->englishName : std::string("English")));
+    const std::string language = locale != nullptr ? locale->englishName : std::string("English");
+    for (const std::string& fact :
+         DeviceFacts::Events(Application::deviceInfo(), Screen::width(), Screen::height(), language)) {
+        GameAnalyticsSendEvent(fact);
+    }
 }
 
 bool GameManager::IsInPuzzleScene() const {
@@ -318,27 +303,26 @@ void GameManager::AllBundleSpritesLoaded(const BundleLoad& result) {
 }
 
 float GameManager::GetBgmVolume(float volume) const {
-    return saveData.settings.bgmVolume * volume;
+    return playerSettings_.GetBgmVolume(volume);
 }
 void GameManager::SetBgmVolume(float volume) {
-    saveData.settings.bgmVolume = Mathf::Clamp01(volume);
+    playerSettings_.SetBgmVolume(volume);
 }
 float GameManager::GetSfxVolume(float volume) const {
-    return saveData.settings.sfxVolume * volume;
+    return playerSettings_.GetSfxVolume(volume);
 }
 void GameManager::SetSfxVolume(float volume) {
-    saveData.settings.sfxVolume = Mathf::Clamp01(volume);
+    playerSettings_.SetSfxVolume(volume);
 }
 void GameManager::SetQuality(float quality) {
-    saveData.settings.quality = Mathf::Clamp01(quality);
+    playerSettings_.SetQuality(quality);
 }
 float GameManager::GetQuality() const {
-    return saveData.settings.quality;
+    return playerSettings_.GetQuality();
 }
 
 float GameManager::ChangeQuality() {
-    const float factor = saveData.settings.quality * std::min(Screen::dpi() / 480.0f, 1.0f) * 0.85f + 0.15f;
-    Application::SetResolutionScale(factor);
+    Application::SetResolutionScale(playerSettings_.RenderScale(Screen::dpi()));
     Log::Info("Changed quality to: " + std::to_string(Application::resolutionScale()));
     return Application::resolutionScale();
 }

@@ -1,9 +1,11 @@
 // The one object that lives for the whole run: it owns the save data and the ads facade, starts the
 // outside services once the player has consented, carries the hand-over between the menu and the
 // puzzle scene, and reacts to the app going to the background, returning, quitting and low memory.
-// Its implementation is split by concern: GameManager.cpp (life cycle and app state),
-// GameManagerSaving.cpp, GameManagerEconomy.cpp, GameManagerAnalytics.cpp, GameManagerPuzzleFlow.cpp and
-// GameManagerCloud.cpp (games service and review).
+// The parts with state of their own are classes it owns and forwards to: Economy (coins, items, gifts),
+// GamesServiceSession (sign-in, cloud copy, achievements), ReviewFlow, PlayerSettings (volumes, quality);
+// DeviceFacts words the first-launch device events. Its own files: GameManager.cpp (life cycle and app
+// state), GameManagerSaving.cpp, GameManagerEconomy.cpp, GameManagerAnalytics.cpp,
+// GameManagerPuzzleFlow.cpp and GameManagerCloud.cpp (games service and review).
 #pragma once
 
 #include "ads/AdsGameHooks.h"
@@ -17,9 +19,13 @@
 #include "puzzle/PuzzleSettings.h"
 #include "puzzle/SessionStats.h"
 #include "state/DateTime.h"
+#include "state/Economy.h"
 #include "state/GameItem.h"
 #include "state/GameItemCategory.h"
+#include "state/GamesServiceSession.h"
 #include "state/GiftReward.h"
+#include "state/PlayerSettings.h"
+#include "state/ReviewFlow.h"
 #include "state/SaveData.h"
 #include "state/ShopItem.h"
 
@@ -39,8 +45,11 @@ struct GameServices;
 struct Locale;
 
 class GameManager : public Component, public AdsGameHooks {
+    // Declared first: isSignedIn, achievementsProgress and afterSigninMethod below are its state.
+    GamesServiceSession gamesSession_;
+
 public:
-    using VoidMethod = std::function<void()>;
+    using VoidMethod = GamesServiceSession::VoidMethod;
 
     /// services must outlive the game manager; the catalogue assets may be null in tests.
     GameManager(GameServices& services, SpriteListData* puzzleImagesData, SharedAssetsData* sharedAssetsData,
@@ -51,11 +60,11 @@ public:
 
     SaveData saveData;
     SessionStats lastSessionStats;
-    static constexpr const char* cloudSaveName = "save";
-    bool isSignedIn = false;
+    static constexpr const char* cloudSaveName = GamesServiceSession::cloudSaveName;
+    bool& isSignedIn;
     std::unique_ptr<AdsManager> adsManager;
-    std::vector<AchievementState> achievementsProgress;
-    VoidMethod afterSigninMethod;
+    std::vector<AchievementState>& achievementsProgress;
+    VoidMethod& afterSigninMethod;
     int fps = 60;
     bool isTestGame = false;
     bool isPaused = false;
@@ -209,18 +218,14 @@ private:
     void SendDirectStartEvents(bool movedUnfinishedPuzzle);
     std::string PuzzleTypeName(PreChosenPuzzleType type) const;
     bool IsOptedOut() const;
-    void LoadAchievementStates();
-    const AchievementState* FindOpenAchievement(const std::string& achievementID) const;
-    void OnAchievementReported(const std::string& achievementID, bool success);
-    void ReportFinishAchievements(int pieces);
-    /// The save data's text with only the last five unfinished puzzles, for the cloud copy.
-    std::string CloudSaveText() const;
+    GamesServiceSession::Hooks GamesSessionHooks();
 
     GameServices& services_;
+    Economy economy_{saveData.profile};
+    PlayerSettings playerSettings_{saveData.settings};
+    ReviewFlow reviewFlow_;
     bool isDuplicate_ = false;
     bool isInitDone_ = false;
     int lowMemoryListener_ = 0;
-    bool achievementsLoaded_ = false;
-    bool isReviewRunning_ = false;
     bool startSecondNetworkAtStart_ = false;
 };

@@ -1,128 +1,64 @@
-// Coins, owned items and the three daily gifts.
+// Coins, owned items and the three daily gifts: the economy's rules, plus the menu's labels and the
+// catalogue check that only the game manager sees.
 #include "catalogue/SpriteListData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "puzzle/SharedAssetsData.h"
 #include "state/GameManager.h"
 #include "state/MenuController.h"
 
-#include <algorithm>
-
-namespace {
-constexpr int kDailyGifts = 3;
-
-bool IsGiftIndex(int index) {
-    return index >= 0 && index < kDailyGifts;
-}
-} // namespace
-
 void GameManager::AddCoins(int amount) {
-    saveData.profile.coins += amount;
-    if (amount > 0) {
-        saveData.profile.playerStats.coinsCollected += amount;
-    }
+    economy_.AddCoins(amount);
 }
-
 int GameManager::GetCoins() const {
-    return saveData.profile.coins;
+    return economy_.GetCoins();
 }
 bool GameManager::HaveEnoughCoins(int amount) const {
-    return saveData.profile.coins >= amount;
+    return economy_.HaveEnoughCoins(amount);
 }
 void GameManager::AddGems(int amount) {
-    saveData.profile.gems += amount;
+    economy_.AddGems(amount);
 }
 int GameManager::GetGems() const {
-    return saveData.profile.gems;
+    return economy_.GetGems();
 }
-
 bool GameManager::IsOwned(const std::string& itemType) const {
-    const auto& items = saveData.profile.itemsOwned;
-    return std::any_of(items.begin(), items.end(), [&](const GameItem& i) { return i.type == itemType; });
+    return economy_.IsOwned(itemType);
 }
-
 GameItem* GameManager::GetOwnedItem(const std::string& itemType) {
-    auto& items = saveData.profile.itemsOwned;
-    auto it = std::find_if(items.begin(), items.end(), [&](const GameItem& i) { return i.type == itemType; });
-    return it == items.end() ? nullptr : &*it;
+    return economy_.GetOwnedItem(itemType);
 }
-
 std::vector<GameItem> GameManager::GetOwnedItems(GameItemCategory category) const {
-    std::vector<GameItem> found;
-    std::copy_if(saveData.profile.itemsOwned.begin(), saveData.profile.itemsOwned.end(),
-                 std::back_inserter(found), [&](const GameItem& i) { return i.category == category; });
-    return found;
+    return economy_.GetOwnedItems(category);
 }
-
 std::vector<GameItem>& GameManager::GetOwnedItems() {
-    return saveData.profile.itemsOwned;
+    return economy_.GetOwnedItems();
 }
-
 std::string GameManager::EquippedItem(GameItemCategory category) const {
-    switch (category) {
-    case GameItemCategory::PuzzleFinishEffect:
-        return saveData.profile.equippedFinishEffect;
-    case GameItemCategory::ShareSprayImage:
-        return saveData.profile.equippedShareSprayImage;
-    default:
-        return "";
-    }
+    return economy_.EquippedItem(category);
 }
-
 void GameManager::AddItem(const ShopItem& shopItem) {
-    GameItem item(shopItem);
-    GameItem* owned = GetOwnedItem(item.type);
-    if (owned == nullptr) {
-        saveData.profile.itemsOwned.push_back(std::move(item));
-    } else if (!item.isPermanent) {
-        owned->AddDays(shopItem.days);
-    }
+    economy_.AddItem(shopItem);
 }
-
 void GameManager::AddItem(const GameItem& item) {
-    if (!IsOwned(item.type)) {
-        saveData.profile.itemsOwned.push_back(item);
-    }
+    economy_.AddItem(item);
 }
-
 void GameManager::EquipItem(const ShopItem& shopItem) {
-    EquipItem(GameItem(shopItem.type, shopItem.category, shopItem.isPermanent));
+    economy_.EquipItem(shopItem);
 }
-
 void GameManager::EquipItem(const GameItem& item) {
-    if (item.type.empty()) {
-        return;
-    }
-    if (item.category == GameItemCategory::PuzzleFinishEffect) {
-        saveData.profile.equippedFinishEffect = item.type;
-    } else if (item.category == GameItemCategory::ShareSprayImage) {
-        saveData.profile.equippedShareSprayImage = item.type;
-    }
+    economy_.EquipItem(item);
 }
-
 std::vector<GameItem> GameManager::GetNotPermanentItems() const {
-    std::vector<GameItem> found;
-    std::copy_if(saveData.profile.itemsOwned.begin(), saveData.profile.itemsOwned.end(),
-                 std::back_inserter(found), [](const GameItem& i) { return !i.isPermanent; });
-    return found;
+    return economy_.GetNotPermanentItems();
 }
-
 std::optional<GameItem> GameManager::GetFirstToExpireItem() const {
-    std::optional<GameItem> first;
-    for (const GameItem& item : saveData.profile.itemsOwned) {
-        if (!item.isPermanent && (!first || item.endTime < first->endTime)) {
-            first = item;
-        }
-    }
-    return first;
+    return economy_.GetFirstToExpireItem();
 }
-
 void GameManager::RemoveInvalidItems() {
-    std::erase_if(saveData.profile.itemsOwned, [](const GameItem& i) { return !i.IsValid(); });
+    economy_.RemoveInvalidItems();
 }
-
 void GameManager::RemoveItem(const std::string& itemType) {
-    std::erase_if(saveData.profile.itemsOwned, [&](const GameItem& i) { return i.type == itemType; });
+    economy_.RemoveItem(itemType);
 }
 
 void GameManager::CleanItemsAndSaves(bool isSaveNeeded) {
@@ -137,16 +73,10 @@ void GameManager::CleanItemsAndSaves(bool isSaveNeeded) {
     const auto missing = [this](const std::string& imageName) {
         return puzzleImagesData->GetSprite(imageName) == nullptr;
     };
-    auto& items = saveData.profile.itemsOwned;
-    const auto before = items.size();
-    std::erase_if(items, [&](const GameItem& i) {
-        return i.category == GameItemCategory::PuzzleImage && missing(i.type);
-    });
-    const int removedImages = static_cast<int>(before - items.size());
+    const int price = sharedAssetsData != nullptr ? sharedAssetsData->puzzleImageCost : 0;
+    const int removedImages = economy_.RefundMissingPictures(missing, price);
     Log::Info("Deleted from my puzzles: " + std::to_string(removedImages));
     if (removedImages > 0) {
-        const int price = sharedAssetsData != nullptr ? sharedAssetsData->puzzleImageCost : 0;
-        AddCoins(removedImages * price);
         if (MenuController::Instance != nullptr) {
             MenuController::Instance->UpdateCoinsAmountText();
         }
@@ -166,51 +96,23 @@ void GameManager::CleanItemsAndSaves(bool isSaveNeeded) {
 }
 
 bool GameManager::IsDailyGiftOpened(int index) const {
-    const auto& opened = saveData.profile.prizeOpened;
-    return IsGiftIndex(index) && static_cast<std::size_t>(index) < opened.size() &&
-           opened[static_cast<std::size_t>(index)];
+    return economy_.IsDailyGiftOpened(index);
 }
-
 GiftReward GameManager::GetDailyGiftReward(int index) const {
-    const auto& rewards = saveData.profile.prizeRewards;
-    if (!IsGiftIndex(index) || static_cast<std::size_t>(index) >= rewards.size()) {
-        Log::Error("No daily gift " + std::to_string(index));
-        return GiftReward{};
-    }
-    return rewards[static_cast<std::size_t>(index)];
+    return economy_.GetDailyGiftReward(index);
 }
-
 int GameManager::GetOpenedGiftsAmount() const {
-    const auto& opened = saveData.profile.prizeOpened;
-    return static_cast<int>(std::count(opened.begin(), opened.end(), true));
+    return economy_.GetOpenedGiftsAmount();
 }
 
 void GameManager::OpenDailyGift(int index) {
-    auto& profile = saveData.profile;
-    if (!IsGiftIndex(index) || profile.prizeOpened.size() != kDailyGifts ||
-        profile.prizeRewards.size() != kDailyGifts) {
-        Log::Error("Refused to open daily gift " + std::to_string(index));
+    const std::optional<GiftReward> paid = economy_.OpenDailyGift(index);
+    if (!paid || MenuController::Instance == nullptr) {
         return;
     }
-    const auto slot = static_cast<std::size_t>(index);
-    if (profile.prizeOpened[slot]) {
-        return;
-    }
-    const int multiplier = GetOpenedGiftsAmount() == 0 ? 1 : 2;
-    profile.prizeOpened[slot] = true;
-    GiftReward& reward = profile.prizeRewards[slot];
-    reward.giftType = static_cast<GiftRewardType>(Random::Range(1, 3));
-    if (reward.giftType == GiftRewardType::Coins) {
-        reward.amount = Random::Range(10, 16) * multiplier;
-        AddCoins(reward.amount);
-        if (MenuController::Instance != nullptr) {
-            MenuController::Instance->AnimateCoinsAmountText(reward.amount);
-        }
+    if (paid->giftType == GiftRewardType::Coins) {
+        MenuController::Instance->AnimateCoinsAmountText(paid->amount);
     } else {
-        reward.amount = multiplier;
-        profile.hints += multiplier;
-        if (MenuController::Instance != nullptr) {
-            MenuController::Instance->AnimateHintsAmountText(multiplier);
-        }
+        MenuController::Instance->AnimateHintsAmountText(paid->amount);
     }
 }

@@ -189,7 +189,7 @@ void GameManager::FinishGame(const SessionStats& sessionStats) {
     GameAnalyticsSendEvent("FinishedPuzzle:bgType:" + sessionStats.bgType);
     GameAnalyticsSendEvent("FinishedPuzzle:type:" + PuzzleTypeName(saveData.puzzleSave.preChosenPuzzleType));
 
-    ReportFinishAchievements(pieces);
+    gamesSession_.ReportFinishAchievements(pieces);
 
     PlayerStats& stats = saveData.profile.playerStats;
     stats.timePlayed += sessionStats.puzzleSolveTime;

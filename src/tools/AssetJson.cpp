@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 
@@ -39,18 +40,36 @@ std::optional<nlohmann::json> AssetJson::ReadObject(const std::filesystem::path&
     return json;
 }
 
+std::optional<int> AssetJson::ToInt(const nlohmann::json& value) {
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    // Unsigned values are compared as unsigned: read as signed, the largest ones would wrap negative.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(kMax) ? std::optional<int>(static_cast<int>(number))
+                                                          : std::nullopt;
+    }
+    if (!value.is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > kMax) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
 int AssetJson::GetInt(const nlohmann::json& object, const char* key, int fallback,
                       const std::filesystem::path& file) {
     auto it = object.find(key);
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number_integer() || it->get<long long>() < std::numeric_limits<int>::min() ||
-        it->get<long long>() > std::numeric_limits<int>::max()) {
+    const std::optional<int> number = ToInt(*it);
+    if (!number) {
         WarnWrongType(key, "a whole number", file);
         return fallback;
     }
-    return it->get<int>();
+    return *number;
 }
 
 float AssetJson::GetFloat(const nlohmann::json& object, const char* key, float fallback,

@@ -13,6 +13,9 @@ public:
     /// Reads a file that must hold one JSON object; anything else is logged and gives none.
     static std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file);
 
+    /// The value as an int when it is a whole number that fits one; none otherwise.
+    static std::optional<int> ToInt(const nlohmann::json& value);
+
     /// Field readers: the field's value when it exists with the right type; otherwise the fallback,
     /// with a warning naming the file when the field exists but has the wrong type.
     static int GetInt(const nlohmann::json& object, const char* key, int fallback,

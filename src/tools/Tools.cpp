@@ -7,12 +7,28 @@
 
 #include <cstdio>
 
-std::string Tools::SubstringUntilEnd(const std::string& str, int startIndex, int length) {
-    const auto start = static_cast<std::size_t>(std::max(0, startIndex));
-    if (start >= str.size()) {
-        return {};
+namespace {
+/// Byte offset of the character `characters` on from byte `from`, or the text's end. Continuation
+/// bytes belong to the character before them, so a UTF-8 sequence is never cut.
+std::size_t SkipCharacters(const std::string& str, std::size_t from, int characters) {
+    const auto isContinuation = [&str](std::size_t i) {
+        return (static_cast<unsigned char>(str[i]) & 0xC0u) == 0x80u;
+    };
+    std::size_t at = from;
+    for (int n = 0; n < characters && at < str.size(); ++n) {
+        ++at;
+        while (at < str.size() && isContinuation(at)) {
+            ++at;
+        }
     }
-    return str.substr(start, static_cast<std::size_t>(std::max(0, length)));
+    return at;
+}
+} // namespace
+
+std::string Tools::SubstringUntilEnd(const std::string& str, int startIndex, int length) {
+    const std::size_t start = SkipCharacters(str, 0, std::max(0, startIndex));
+    const std::size_t end = SkipCharacters(str, start, std::max(0, length));
+    return str.substr(start, end - start);
 }
 
 void Tools::SetLayerRecursively(Transform& transform, int layer) {

@@ -60,7 +60,8 @@ public:
     static std::string EmptyStringIfNull(const char* str) {
         return str != nullptr ? std::string(str) : std::string();
     }
-    /// Up to length characters from startIndex, cut short at the end of the text.
+    /// Up to length characters (UTF-8, not bytes) from character startIndex, cut short at the end of
+    /// the text.
     static std::string SubstringUntilEnd(const std::string& str, int startIndex, int length);
 
     static constexpr Vector4 ConnectToVector4(Vector2 xy, Vector2 zw) { return {xy.x, xy.y, zw.x, zw.y}; }

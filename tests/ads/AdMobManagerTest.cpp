@@ -6,6 +6,7 @@
 #include "ads/FakeAdsGameHooks.h"
 #include "engine/core/Time.h"
 #include "platform/ads/FakeAdNetwork.h"
+#include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
 #include <BuildSettings.h>
@@ -25,7 +26,7 @@ protected:
         now = kMidnight + 9h;
         Time::SetWallClock([this] { return now; });
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { GameHarness::ResetEngineState(); }
 
     void StartNetwork() {
         ads.InitStart();

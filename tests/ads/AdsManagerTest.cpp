@@ -5,6 +5,7 @@
 #include "ads/FakeAdsGameHooks.h"
 #include "engine/core/Application.h"
 #include "platform/ads/FakeAdNetwork.h"
+#include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
 #include <BuildSettings.h>
@@ -15,7 +16,7 @@ using E = MediationAdEvents;
 
 class AdsManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { Application::Reset(); }
+    void TearDown() override { GameHarness::ResetEngineState(); }
 
     /// Starts the mediation network and lets it report that it is ready.
     void StartNetwork() {

@@ -53,6 +53,9 @@ TEST(QAKeyframeEvaluate, HermiteSegment) {
         {Key(0, 0.0f), Key(60, 1.0f), 75.0f, 1.0f}, // past the segment: the end value
         // Tangents are per second and the segment lasts one second: t^3 - 2t^2 + t at 1/4 is 0.140625.
         {Key(0, 0.0f, 0.0f, 1.0f), Key(60, 1.0f), 15.0f, 0.15625f + 0.140625f},
+        // The same leaving slope over two seconds counts twice, over half a second half.
+        {Key(0, 0.0f, 0.0f, 1.0f), Key(120, 1.0f), 30.0f, 0.15625f + 2.0f * 0.140625f},
+        {Key(0, 0.0f, 0.0f, 1.0f), Key(30, 1.0f), 7.5f, 0.15625f + 0.5f * 0.140625f},
         // An arriving slope weighs in with t^3 - t^2 = -0.046875 at 1/4; over two seconds it counts twice.
         {Key(0, 0.0f), Key(120, 1.0f, 1.0f), 30.0f, 0.15625f - 2.0f * 0.046875f},
         // A segment that does not start at frame 0, falling from 4 to 2.

@@ -3,23 +3,20 @@
 #include "app/GameSession.h"
 
 #include "app/StartScene.h"
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "platform/attribution/AttributionStartComponent.h"
 #include "platform/localization/Localization.h"
 #include "platform/overlay/OverlayPanel.h"
 #include "puzzle/SessionStats.h"
 #include "state/DateTime.h"
 #include "state/GameManager.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -34,73 +31,58 @@ class GameSessionTest : public ::testing::Test {
 protected:
     using Play = std::function<void(GameSession&, GameManager&)>;
 
-    void SetUp() override {
-        Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
-        Log::KeepOn(true);
-    }
-    void TearDown() override {
-        Log::KeepOn(false);
-        Log::SetEnabled(true);
-        ResetEngine();
-    }
+    void SetUp() override { Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR); }
+    void TearDown() override { ForgetAttribution(); }
 
-    static void ResetEngine() {
-        SceneManager::Reset();
-        Application::Reset();
-        Time::Reset();
-        DelayedCalls::Clear();
-        MainThreadQueue::Clear();
+    /// A fresh process: a fresh engine, with the log kept on as the developer's --log option does.
+    static std::unique_ptr<GameHarness> StartProcess() {
+        ForgetAttribution();
+        auto harness = std::make_unique<GameHarness>(540, 960);
+        Log::KeepOn(true);
+        return harness;
+    }
+    static void ForgetAttribution() {
         AttributionStartComponent::Instance = nullptr;
         AttributionStartComponent::saveLoaded = false;
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine_->Step();
-        }
     }
 
     /// One launch of the game on a data folder at a moment of the wall clock: it answers the consent
     /// card when asked, lets the services answer, plays, and quits.
     void Launch(const fs::path& dataFolder, DateTime when, const Play& play = {}) {
-        ResetEngine();
+        const std::unique_ptr<GameHarness> harness = StartProcess();
         const auto wall = when.ToWallClock();
         Time::SetWallClock([wall] { return wall; });
         Paths::SetPersistentDataPath(dataFolder);
-        HeadlessBackend backend(540, 960);
-        engine_ = std::make_unique<Engine>(backend);
         {
             GameSessionOptions options;
             options.cloudFolder = cloud_.path();
             GameSession session(options);
-            Frames(3);
+            harness->Step(3);
             askedForConsent = session.services().overlay().isShown();
             if (askedForConsent) {
                 EXPECT_TRUE(session.services().overlay().Press(StartScene::kConsentButton));
             }
-            Frames(60); // a second: sign-in and the cloud copy answer within it
+            harness->StepFor(1.0f); // a second: sign-in and the cloud copy answer within it
             ASSERT_NE(GameManager::Instance, nullptr);
             EXPECT_EQ(SceneManager::ActiveScene().name(), "MainMenu");
             if (play) {
                 play(session, *GameManager::Instance);
-                Frames(60);
+                harness->StepFor(1.0f);
             }
             Application::RaiseQuit();
         }
-        engine_.reset();
     }
 
     TempDir cloud_;
     TempDir firstDevice_;
     TempDir secondDevice_;
-    std::unique_ptr<Engine> engine_;
     bool askedForConsent = false;
 };
 
 TEST_F(GameSessionTest, StartsInTheSystemLanguageWhenTheGameHasIt) {
     const std::pair<const char*, const char*> cases[] = {{"German", "German"}, {"Unknown", "English"}};
     for (const auto& [system, expected] : cases) {
-        ResetEngine();
+        const std::unique_ptr<GameHarness> harness = StartProcess();
         Paths::SetPersistentDataPath(firstDevice_.path());
         Application::deviceInfo().systemLanguage = system;
         GameSessionOptions options;

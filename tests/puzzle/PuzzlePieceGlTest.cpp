@@ -1,5 +1,7 @@
 // Assembled pieces drawn by the GL renderer reproduce their picture: no gaps, nothing past the border,
-// and tabs show the neighbour's part of the picture.
+// and tabs show the neighbour's part of the picture. The rim darkens a piece along its outline, so a
+// pixel counts as right when every channel the picture lights is lit (at least the rim's share) and
+// every other channel is dark.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -9,8 +11,10 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlOffscreenContext.h"
 #include "engine/sdl/GlRenderer.h"
+#include "puzzle/PieceOutline.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzlePiece.h"
+#include "support/GameHarness.h"
 
 #include <array>
 #include <cmath>
@@ -21,6 +25,8 @@ namespace {
 constexpr int kScreen = 160; // 25 pixels per unit with a camera of half-height 3.2
 constexpr int kBoardMin = 16;
 constexpr int kCellPixels = 64;
+/// The darkest a lit channel gets under the rim.
+const int kRimFloor = static_cast<int>(255.0f * PieceOutline::rimColor.r) - 2;
 
 /// A 512 × 512 picture in four flat quarters: red, green along the bottom; blue, yellow along the top.
 std::shared_ptr<Texture> Quarters() {
@@ -57,8 +63,6 @@ public:
 class PuzzlePieceGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Screen::SetSize(kScreen, kScreen);
         if (Context() == nullptr) {
             Log::Info("GL piece test skipped: " + contextError_);
             GTEST_SKIP() << contextError_;
@@ -71,9 +75,8 @@ protected:
     void TearDown() override {
         PuzzleBoard::Instance = nullptr;
         Renderer::SetCurrent(nullptr);
-        SceneManager::Reset(); // renderers and textures go before the renderer
+        GameHarness::ResetEngineState(); // renderers and textures go before the renderer
         renderer_.reset();
-        Screen::SetSize(540, 960);
     }
     /// One context for the run, never closed (closing unloads the driver, whose memory the leak checker
     /// would then blame on us).
@@ -83,6 +86,7 @@ protected:
         return context;
     }
     static inline std::string contextError_;
+    GameHarness harness_{kScreen, kScreen};
     std::unique_ptr<GlRenderer> renderer_;
     NoBoard board_;
 };
@@ -141,7 +145,9 @@ TEST_F(PuzzlePieceGlTest, AssembledPiecesShowThePictureExactly) {
                                         : (col == 0 ? std::array{0, 0, 255} : std::array{255, 255, 0});
                 }
                 for (std::size_t k = 0; k < 3; ++k) {
-                    if (std::abs(pixels[i + k] - expected[k]) > 2) {
+                    const int value = pixels[i + k];
+                    const bool right = expected[k] == 0 ? value <= 2 : value >= kRimFloor;
+                    if (!right) {
                         ++wrong;
                         break;
                     }

@@ -11,7 +11,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "puzzle/PieceOutline.h"
 #include "puzzle/PuzzleBoard.h"
+#include "support/GameHarness.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -65,11 +67,6 @@ constexpr float kOverBoard = 500.0f;
 constexpr float kOverTray = 200.0f;
 constexpr float kBelowTray = 50.0f;
 
-void PointerAt(float screenY) {
-    Input::Reset();
-    Input::MouseDown({100.0f, screenY});
-}
-
 ::testing::AssertionResult Near(Vector3 a, Vector3 b) {
     if (std::fabs(a.x - b.x) <= kEps && std::fabs(a.y - b.y) <= kEps && std::fabs(a.z - b.z) <= kEps) {
         return ::testing::AssertionSuccess();
@@ -81,17 +78,13 @@ void PointerAt(float screenY) {
 class PuzzlePieceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Input::Reset();
         PuzzleBoard::Instance = &board;
         pieceTemplate = PuzzlePiece::CreateTemplate();
     }
-    void TearDown() override {
-        PuzzleBoard::Instance = nullptr;
-        Input::Reset();
-        SceneManager::Reset();
-        Screen::SetSize(540, 960);
-    }
+    void TearDown() override { PuzzleBoard::Instance = nullptr; }
+
+    /// The mouse hovers at that height, where a dragged piece's pointer would be.
+    void PointerAt(float screenY) { harness.input().Move({100.0f, screenY}); }
 
     static std::shared_ptr<Sprite> Picture() {
         static const std::shared_ptr<Sprite> sprite = Sprite::Create(std::make_shared<Texture>(512, 512));
@@ -130,6 +123,7 @@ protected:
         return board.GetPiecePos({static_cast<float>(c), static_cast<float>(r)});
     }
 
+    GameHarness harness;
     FakeBoard board;
     GameObject* pieceTemplate = nullptr;
 };
@@ -147,7 +141,13 @@ TEST_F(PuzzlePieceTest, PiecesShareOneMaterialAndCarryPictureAndTintInTheirBlock
     EXPECT_EQ(a->meshRenderer->propertyBlock().GetTexture("_MainTex"), Picture()->texture());
     // The renderer holds the piece's mesh, built for its connector type; the holder centres the cell.
     ASSERT_EQ(a->meshRenderer->sharedMesh(), a->mesh());
-    EXPECT_EQ(a->mesh()->vertices.size(), 84u);
+    // The body of an inner Circle piece with four blanks, then the rim along its outline.
+    const std::size_t rim = PieceOutline::For(PuzzlePieceConnectorType::Circle,
+                                              {PieceOutline::Side::Blank, PieceOutline::Side::Blank,
+                                               PieceOutline::Side::Blank, PieceOutline::Side::Blank})
+                                .RimVertexCount();
+    EXPECT_EQ(a->mesh()->vertices.size(), 84u + rim);
+    EXPECT_EQ(a->mesh()->colors.size(), a->mesh()->vertices.size());
     EXPECT_TRUE(a->mesh()->IsValid());
     EXPECT_EQ(a->meshRenderer->transform().localPosition(), Vector3(-2.56f, -2.56f, 0.0f));
 
@@ -159,7 +159,7 @@ TEST_F(PuzzlePieceTest, PiecesShareOneMaterialAndCarryPictureAndTintInTheirBlock
 
 TEST_F(PuzzlePieceTest, ABoardOfPiecesDrawsInOneBatch) {
     // One shared material and one picture: the renderer can draw every piece, tinted or not, at once.
-    Screen::SetSize(400, 800);
+    harness.backend().Resize(400, 800);
     GameObject* cameraObject = GameObject::Create("Camera");
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->SetOrthographicSize(10);

@@ -82,6 +82,25 @@ TEST(SharedAssetsDataFile, BadDataIsLoggedWithTheFileNameAndSkipped) {
     EXPECT_TRUE(log.Contains({"shared.json", "a lot", "skipped"}));
 }
 
+TEST(SharedAssetsDataFile, NumbersThatDoNotFitAnIntAreSkippedNotWrapped) {
+    TempAssetFolder folder;
+    LogCapture log;
+    const auto file = folder.Write("rewards.json", R"({
+        "puzzleImageCost": 18446744073709551615,
+        "puzzleSizeCoinsWorth": [{"Key": 4294967312, "Value": 5}, {"Key": 16, "Value": 3000000000},
+                                 {"Key": 18446744073709551615, "Value": 1}, {"Key": -4294967296, "Value": 2},
+                                 {"Key": 36, "Value": 2.5},
+                                 {"Key": 2147483647, "Value": -2147483648}, {"Key": 64, "Value": 16}]})");
+    SharedAssetsData data;
+    ASSERT_TRUE(data.LoadFromFile(file));
+    EXPECT_EQ(data.puzzleImageCost, 50);
+    const std::vector<KeyValuePairSerializable<int, int>> kept{{64, 16}, {2147483647, -2147483648}};
+    EXPECT_EQ(data.puzzleSizeCoinsWorth, kept);
+    for (const char* entry : {"4294967312", "3000000000", "18446744073709551615", "-4294967296", "2.5"}) {
+        EXPECT_TRUE(log.Contains({"rewards.json", entry, "skipped"})) << entry;
+    }
+}
+
 TEST(SharedAssetsDataFile, MalformedOrMissingFileKeepsTheDefaults) {
     TempAssetFolder folder;
     LogCapture log;

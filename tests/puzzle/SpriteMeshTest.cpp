@@ -1,8 +1,6 @@
 // SpriteMesh: one quad of the whole picture, its tint and picture in the block, a material of its own.
 #include "puzzle/SpriteMesh.h"
 
-#include "engine/Engine.h"
-#include "engine/core/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
@@ -10,21 +8,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "puzzle/PuzzlePiece.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct NoBackend : Backend {
-    void PumpEvents() override {}
-    float NextFrameDelta() override { return 1.0f / 60.0f; }
-    void RenderFrame() override {}
-};
-
 class SpriteMeshTest : public ::testing::Test {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
-    void TearDown() override { SceneManager::Reset(); }
+    GameHarness harness;
 };
 
 } // namespace
@@ -42,8 +34,7 @@ TEST_F(SpriteMeshTest, StartDrawsThePictureCentredAndTinted) {
     EXPECT_EQ(SpriteMesh::material->shader().name, "Sprites/Default");
     EXPECT_NE(SpriteMesh::material, PuzzlePiece::material);
 
-    NoBackend backend;
-    Engine(backend).Step();
+    harness.Step();
     ASSERT_NE(renderer->sharedMesh(), nullptr);
     const Mesh& mesh = *renderer->sharedMesh();
     const std::vector<Vector3> vertices{{-1.5f, -1, 0}, {-1.5f, 1, 0}, {1.5f, 1, 0}, {1.5f, -1, 0}};

@@ -94,8 +94,7 @@ const ViewportCase kViewportCases[] = {
 
 TEST_F(CameraFixerTest, ViewportRules) {
     for (const ViewportCase& c : kViewportCases) {
-        SceneManager::Reset();
-        Screen::SetSize(c.width, c.height);
+        Restart(c.width, c.height);
         CameraFixer* fixer = AddFixer("Main", c.camera);
         CameraFixer* partner = c.partner ? AddFixer("Partner", *c.partner) : nullptr;
         fixer->giveExtraHeightTo = partner;
@@ -116,7 +115,7 @@ TEST_F(CameraFixerTest, ViewportRules) {
 }
 
 TEST_F(CameraFixerTest, SceneStartFitsAndRemovingThePaddingRestores) {
-    Screen::SetSize(1080, 2340);
+    Resize(1080, 2340);
     CameraFixer* tray = AddFixer("Tray", {{0, 0, 1, 0.25f}, 0, true});
     CameraFixer* board = AddFixer("Board", {{0, 0.25f, 1, 0.75f}, 0, true});
     tray->giveExtraHeightTo = board;
@@ -136,7 +135,7 @@ TEST_F(CameraFixerTest, SceneStartFitsAndRemovingThePaddingRestores) {
 }
 
 TEST_F(CameraFixerTest, TallScreenShrinksListedObjectsFromTheirSceneScale) {
-    Screen::SetSize(1080, 2340);
+    Resize(1080, 2340);
     GameObject* alone = GameObject::Create("Alone");
     GameObject* withPartner = GameObject::Create("WithPartner");
     alone->transform().SetLocalScale({2.0f, 3.0f, 4.0f});
@@ -172,8 +171,7 @@ TEST_F(CameraFixerTest, WideScreenWidensListedObjectsAndMatchesHeightOnce) {
     for (const Case c :
          {Case{1536, 2048, 4.0f / 3.0f, 1.0f}, Case{1080, 1914, (16.0f / 9.0f) / (1914.0f / 1080.0f), 1.0f},
           Case{1080, 1916, 1.0f, 0.0f}, Case{1080, 2340, 1.0f, 0.0f}}) {
-        SceneManager::Reset();
-        Screen::SetSize(c.width, c.height);
+        Restart(c.width, c.height);
         GameObject* tray = GameObject::Create("TrayFrame");
         tray->transform().SetLocalScale({2.0f, 5.0f, 1.0f});
         GameObject* canvas = GameObject::Create("Canvas");
@@ -201,12 +199,12 @@ TEST_F(CameraFixerTest, LayoutHelpersFollowTheScreenShape) {
     for (const Case c : {Case{1080, 1920, 0.5f, 960.0f, 1.0f}, Case{1080, 2340, 0.0f, 210.0f, 1.0f},
                          Case{1080, 2340, 1.0f, 2130.0f, 1.0f}, Case{1080, 2340, 0.5f, 1170.0f, 1.0f},
                          Case{1536, 2048, 0.25f, 512.0f, 4.0f / 3.0f}}) {
-        Screen::SetSize(c.width, c.height);
+        Resize(c.width, c.height);
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
         EXPECT_NEAR(CameraFixer::GetY(c.yNorm), c.expectedY, 1e-3f) << what << " y " << c.yNorm;
         EXPECT_NEAR(CameraFixer::GetTabletWidthMultiple(), c.expectedWidthMultiple, kTolerance) << what;
     }
-    Screen::SetSize(1536, 2048);
+    Resize(1536, 2048);
     EXPECT_EQ(static_cast<int>(5.0f * CameraFixer::GetTabletWidthMultiple()), 6)
         << "tray pieces on a 4:3 tablet";
 }
@@ -223,7 +221,7 @@ TEST_F(CameraFixerTest, AspectClasses) {
                          Case{1080, 1914, false, false, true}, Case{1080, 1924, true, false, false},
                          Case{1080, 1926, false, true, false}, Case{1080, 2340, false, true, false},
                          Case{1536, 2048, false, false, true}}) {
-        Screen::SetSize(c.width, c.height);
+        Resize(c.width, c.height);
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
         EXPECT_EQ(CameraFixer::IsSixteenByNine(), c.sixteenByNine) << what;
         EXPECT_EQ(CameraFixer::IsTall(), c.tall) << what;

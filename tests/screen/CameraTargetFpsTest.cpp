@@ -12,7 +12,7 @@ class CameraTargetFpsTest : public ScreenTest {
 protected:
     /// Renders of the marked camera so far (each render clears with its background colour).
     long Renders() const {
-        return std::count_if(renderer.clears().begin(), renderer.clears().end(),
+        return std::count_if(renderer().clears().begin(), renderer().clears().end(),
                              [](const HeadlessRenderer::RecordedClear& c) { return c.value == kMarker; });
     }
     CameraTargetFps* AddCappedCamera(int fps) {
@@ -27,12 +27,11 @@ protected:
 
 TEST_F(CameraTargetFpsTest, RendersAtItsTargetRateWhateverTheFrameRate) {
     for (int frameRate : {45, 60, 120, 144}) {
-        SceneManager::Reset();
-        renderer.ClearRecords();
+        Restart();
         CameraTargetFps* capped = AddCappedCamera(30);
         EXPECT_EQ(Renders(), 1) << "enabling renders at once";
         for (int i = 0; i < 2 * frameRate; ++i) {
-            Frame(1.0f / static_cast<float>(frameRate));
+            FrameOf(1.0f / static_cast<float>(frameRate));
         }
         EXPECT_FALSE(capped->cam->enabled()) << "automatic rendering is off";
         EXPECT_NEAR(static_cast<double>(Renders() - 1), 60.0, 1.0) << frameRate << " frames per second";
@@ -56,7 +55,7 @@ TEST_F(CameraTargetFpsTest, ALongStallRendersOnceNotABurst) {
     AddCappedCamera(30);
     Frame();
     const long before = Renders();
-    Frame(1.0f);
+    FrameOf(1.0f);
     EXPECT_EQ(Renders(), before + 1);
     Frame();
     EXPECT_EQ(Renders(), before + 1) << "the stall's backlog is dropped";

@@ -1,7 +1,6 @@
 // The frames-per-second read-out and the background switcher.
 #include "screen/FpsCounter.h"
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screen/ScreenTestScene.h"
@@ -17,7 +16,6 @@ protected:
         AddCounter();
     }
     void AddCounter() {
-        DelayedCalls::Clear();
         shown.clear();
         counter = GameObject::Create("Fps")->AddComponent<FpsCounter>();
         label = RectTransform::Create("FpsLabel")->gameObject().AddComponent<Text>();
@@ -26,18 +24,13 @@ protected:
     /// Frames, taking every read-out off the label as it appears.
     void Frames(int count, float seconds) {
         for (int i = 0; i < count; ++i) {
-            Frame(seconds);
+            FrameOf(seconds);
             if (!label->text().empty()) {
                 shown.push_back(label->text());
                 label->SetText("");
             }
         }
     }
-    void TearDown() override {
-        DelayedCalls::Clear();
-        ScreenTest::TearDown();
-    }
-
     FpsCounter* counter = nullptr;
     Text* label = nullptr;
     std::vector<std::string> shown;
@@ -51,7 +44,7 @@ int ShownFps(const std::string& text) {
 
 TEST_F(FpsCounterTest, ShowsTheFramesOfEachSecondFirstAfterOneSecond) {
     for (int frameRate : {30, 60}) {
-        SceneManager::Reset();
+        Restart();
         AddCounter();
         Frames(frameRate - 2, 1.0f / static_cast<float>(frameRate));
         EXPECT_TRUE(shown.empty()) << "nothing before the first second is over";

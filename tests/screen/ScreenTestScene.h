@@ -1,44 +1,26 @@
-// Shared set-up for screen-fitting tests: a fresh scene, a screen size, a headless renderer and an engine
-// whose frames are stepped by the test.
+// Shared set-up for screen-fitting tests: a harness on a 1080 x 1920 screen whose frames render every
+// enabled camera through its headless renderer, a fresh one per table case, and frames of any length.
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/core/Backend.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessRenderer.h"
 #include "engine/render/Camera.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 class ScreenTest : public ::testing::Test {
 protected:
-    /// No platform: frames render every enabled camera through the headless renderer.
-    class StepBackend : public Backend {
-    public:
-        explicit StepBackend(Renderer& renderer) : renderer_(renderer) {}
-        void PumpEvents() override {}
-        float NextFrameDelta() override { return 1.0f / 60.0f; }
-        void RenderFrame() override { renderer_.RenderFrame(Screen::width(), Screen::height()); }
-
-    private:
-        Renderer& renderer_;
-    };
-
-    void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
-        Screen::SetSize(1080, 1920);
-        Renderer::SetCurrent(&renderer);
+    /// A fresh engine on a screen of that size, as at a new start.
+    void Restart(int width = 1080, int height = 1920) {
+        harness_.reset();
+        harness_ = std::make_unique<GameHarness>(width, height);
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        Renderer::SetCurrent(nullptr);
-        Time::Reset();
-        Screen::SetSize(1080, 1920);
-    }
+    /// The window changes size.
+    void Resize(int width, int height) { harness_->backend().Resize(width, height); }
 
     /// An object with a camera showing the given viewport.
     Camera* AddCamera(const char* name, Rect viewport) {
@@ -48,9 +30,10 @@ protected:
         return camera;
     }
 
-    void Frame(float seconds = 1.0f / 60.0f) { engine.Step(seconds); }
+    void Frame() { harness_->Step(); }
+    /// One frame of another length than the harness's 1/60 s (running at other frame rates, stalls).
+    void FrameOf(float seconds) { harness_->engine().Step(seconds); }
+    HeadlessRenderer& renderer() const { return harness_->backend().renderer(); }
 
-    HeadlessRenderer renderer;
-    StepBackend backend{renderer};
-    Engine engine{backend};
+    std::unique_ptr<GameHarness> harness_ = std::make_unique<GameHarness>(1080, 1920);
 };

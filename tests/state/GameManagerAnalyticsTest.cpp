@@ -67,7 +67,7 @@ TEST_F(GameManagerAnalytics, AttributionStartsOnceWhicheverSideComesSecond) {
     EXPECT_EQ(attribution.startedWith.size(), 1u);
 
     // The save first: the component starts the tracker when it comes up.
-    SceneManager::Reset();
+    Restart();
     attribution.startedWith.clear();
     AttributionStartComponent::Instance = nullptr;
     Launch();
@@ -85,7 +85,7 @@ TEST_F(GameManagerAnalytics, AttributionIsOnlyForNewPlayers) {
         bool starts;
     };
     for (const Case c : {Case{2, true}, Case{3, false}}) {
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         attribution.startedWith.clear();
         AttributionStartComponent::saveLoaded = false;

@@ -12,10 +12,12 @@ protected:
         GameManagerFixture::SetUp();
         Application::SetProductName("Tessellune");
     }
-    /// A cloud copy as another device would have written it on the given day.
-    void CloudHolds(int daysPlayed, DateTime giftDay) {
+    /// A cloud copy as another device would have written it on the given day, after its player's consent.
+    void CloudHolds(int daysPlayed, DateTime giftDay, bool optedOut = false) {
         SaveData cloud;
         cloud.Init();
+        cloud.isGivenConsent = true;
+        cloud.optedOutAnalytics = optedOut;
         cloud.profile.playerStats.DaysPlayed = daysPlayed;
         cloud.profile.prizeStart = giftDay;
         cloud.playerAge = 40;
@@ -60,7 +62,7 @@ TEST_F(GameManagerCloud, TiesKeepTheLocalSaveAndAnEarlierGiftDayCountsOneMore) {
     };
     for (const Case c :
          {Case{DateTime::FromParts(2026, 12, 22), false}, Case{DateTime::FromParts(2026, 12, 20), true}}) {
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         analytics.events.clear();
         games.commits.clear();
@@ -71,6 +73,47 @@ TEST_F(GameManagerCloud, TiesKeepTheLocalSaveAndAnEarlierGiftDayCountsOneMore) {
         EXPECT_EQ(Sent("AppState:cloudLoad"), c.cloudWins);
         EXPECT_EQ(gm.saveData.profile.playerStats.DaysPlayed, c.cloudWins ? 6 : 5);
         EXPECT_EQ(games.commits.size(), c.cloudWins ? 0u : 1u) << "the kept local save is backed up";
+    }
+}
+
+TEST_F(GameManagerCloud, AnOptOutOnEitherSideSurvivesTheRestoreAndARestart) {
+    struct Case {
+        bool localOptedOut;
+        bool cloudOptedOut;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string("local ") + (c.localOptedOut ? "out" : "in") + ", cloud " +
+                     (c.cloudOptedOut ? "out" : "in"));
+        const bool optedOut = c.localOptedOut || c.cloudOptedOut;
+        Restart();
+        ForgetSave();
+        analytics.submissionEnabled = true;
+        analytics.initializeCalls = 0;
+        attribution.shutdowns.clear();
+        mediation.metaData.clear();
+        CloudHolds(12, DateTime::FromParts(2026, 12, 22), c.cloudOptedOut);
+        GameManager& gm = Launch();
+        if (c.localOptedOut) {
+            gm.AnalyticsOptOut();
+        }
+        gm.GiveConsent(30);
+        ASSERT_EQ(gm.saveData.profile.playerStats.DaysPlayed, 12) << "the cloud save was restored";
+        EXPECT_EQ(gm.saveData.optedOutAnalytics, optedOut);
+        EXPECT_EQ(analytics.submissionEnabled, !optedOut) << "this run's analytics is told";
+        EXPECT_EQ(attribution.shutdowns.empty(), !optedOut);
+
+        analytics.submissionEnabled = true; // a fresh service at the next start
+        analytics.initializeCalls = 0;
+        mediation.metaData.clear();
+        GameManager& again = Relaunch();
+        EXPECT_EQ(again.saveData.optedOutAnalytics, optedOut) << "the restored save on disk";
+        EXPECT_EQ(analytics.initializeCalls, optedOut ? 0 : 1);
+        again.GameAnalyticsSendEvent("Menu:OpenedSettings");
+        EXPECT_EQ(analytics.events.empty(), optedOut);
+        ASSERT_FALSE(mediation.metaData.empty());
+        EXPECT_EQ(mediation.metaData.front(),
+                  (std::pair<std::string, std::string>{"do_not_sell", optedOut ? "true" : "false"}))
+            << "personalised adverts follow the opt-out";
     }
 }
 
@@ -108,7 +151,7 @@ TEST_F(GameManagerCloud, BackupCarriesOnlyTheLastFiveUnfinishedPuzzles) {
 TEST_F(GameManagerCloud, ACloudSaveIsReportedSavedOnlyWhenItsTimeIsSavedOnThisDeviceToo) {
     for (const bool localSaveWorks : {true, false}) {
         SCOPED_TRACE(localSaveWorks ? "the local save works" : "the local save fails");
-        SceneManager::Reset();
+        Restart();
         ForgetSave();
         games.commits.clear();
         // A folder in the way of the temporary file makes every local save fail, also for root.

@@ -47,7 +47,7 @@ TEST_F(GameManagerLifecycle, DeviceFactsAreSentOnceOnTheFirstLaunch) {
     device.processorFrequencyMHz = 1249;
     device.processorCount = 8;
     device.systemLanguage = "German";
-    Screen::SetSize(1080, 1920);
+    harness->backend().Resize(1080, 1920);
     device.maxTextureSize = 8192;
     device.graphicsDeviceType = "OpenGLES3";
     localization.SelectLocale(1);
@@ -78,10 +78,9 @@ TEST_F(GameManagerLifecycle, AspectRatioBuckets) {
     };
     for (const Case c :
          {Case{1080, 2400, "Spec:aspectRatio:Smartphone"}, Case{1536, 2048, "Spec:aspectRatio:Tablet"}}) {
-        SceneManager::Reset();
+        Restart(c.width, c.height);
         ForgetSave();
         analytics.events.clear();
-        Screen::SetSize(c.width, c.height);
         Launch().GiveConsent(30);
         EXPECT_TRUE(Sent(c.event)) << c.width << "x" << c.height;
     }
@@ -209,7 +208,6 @@ TEST_F(GameManagerLifecycle, VolumesAndQualityAreClamped) {
 }
 
 TEST_F(GameManagerLifecycle, BundleCompletionAddsPicturesOrReportsTheFailure) {
-    SceneManager::Reset();
     SpriteListData catalogue;
     SpriteTagsData tags;
     SceneManager::Register("First", [&](Scene&) {

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr float kDefaultDpi = 96.0f;
+// The screen the engine starts with.
+constexpr int kStartWidth = 540;
+constexpr int kStartHeight = 960;
+constexpr float kStartDpi = 96.0f;
 } // namespace
 
 GameHarness::GameHarness(int width, int height) : backend_(width, height) {
@@ -27,6 +31,7 @@ GameHarness::GameHarness(int width, int height) : backend_(width, height) {
 
 GameHarness::~GameHarness() {
     ResetEngineState();
+    Screen::SetSize(kStartWidth, kStartHeight);
 }
 
 void GameHarness::ResetEngineState() {
@@ -37,11 +42,12 @@ void GameHarness::ResetEngineState() {
     RenderTexture::ClearTemporaryPool();
     Input::Reset();
     Time::Reset();
+    FrameScheduler::Reset();
     Random::Reset();
     Audio::Reset();
     Application::Reset();
     TextRasterizer::SetCurrent(nullptr);
-    Screen::SetDpi(kDefaultDpi);
+    Screen::SetDpi(kStartDpi);
     Log::KeepOn(false);
     Log::SetEnabled(true);
 }

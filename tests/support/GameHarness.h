@@ -17,6 +17,7 @@ public:
 
     /// A headless screen of that size, and a fresh engine.
     explicit GameHarness(int width = 540, int height = 960);
+    /// Resets the engine again and gives the screen back its start-up size.
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -37,8 +38,8 @@ public:
     Engine& engine() { return engine_; }
     ScriptedInput& input() { return input_; }
 
-    /// Back to a fresh engine: no scenes or builders, no pending calls, no input, clock, random
-    /// generator, sound and application state as at start-up, the default text rasteriser, log on.
+    /// Back to a fresh engine: no scenes or builders, no pending calls or frame requests, no input, clock,
+    /// random generator, sound and application state as at start-up, the default text rasteriser, log on.
     static void ResetEngineState();
 
 private:

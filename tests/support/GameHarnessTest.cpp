@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -134,6 +135,8 @@ TEST(GameHarnessTest, PinchAndCtrlWheelZoomPlainWheelScrolls) {
     EXPECT_EQ(recorder->frames[1].pinch, 1.0f);
     EXPECT_EQ(recorder->frames[1].scroll, -1.0f);
     EXPECT_EQ(recorder->frames[1].pointer, Vector2(100, 200)) << "the wheel turns where the mouse hovers";
+    harness.input().TouchpadPinch(0.8f);
+    EXPECT_NEAR(recorder->frames[2].pinch, 0.8f, 1e-6f);
 }
 
 TEST(GameHarnessTest, KeyIsPressedInExactlyOneFrame) {
@@ -209,17 +212,19 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
         first.Step(3);
         DelayedCalls::Invoke([&leftoverCalls] { ++leftoverCalls; }, 1.0f, nullptr, true);
         MainThreadQueue::Post([&leftoverCalls] { ++leftoverCalls; });
+        FrameScheduler::RequestFrameIn(5.0f);
         Random::InitState(1234);
         Audio::SetPaused(true);
         Application::SetTargetFrameRate(30);
         Application::Quit();
         Log::SetEnabled(false);
     }
+    EXPECT_EQ(Screen::width(), 540) << "the start-up screen is back";
     const int firstDraw = Random::Range(0, 1000000);
     Random::Reset();
     ASSERT_EQ(Random::Range(0, 1000000), firstDraw) << "the generator is back at its start state";
 
-    GameHarness second;
+    GameHarness second(300, 200);
     EXPECT_FALSE(SceneManager::IsRegistered("Board"));
     EXPECT_EQ(SceneManager::ActiveScene().Find("Board"), nullptr);
     EXPECT_EQ(SceneManager::PersistentScene().Find("Keeper"), nullptr);
@@ -229,7 +234,8 @@ TEST(GameHarnessTest, NoEngineStateSurvivesIntoTheNextHarness) {
     EXPECT_FALSE(Application::isQuitRequested());
     EXPECT_NE(Application::targetFrameRate(), 30);
     EXPECT_TRUE(Log::IsEnabled());
-    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_FALSE(Engine::SecondsUntilNextTimer().has_value()) << "no delayed call or wake-up waits";
+    EXPECT_EQ(Screen::width(), 300);
     second.StepFor(2.0f);
     EXPECT_EQ(leftoverCalls, 0) << "calls scheduled under the first harness never run";
     EXPECT_FALSE(Input::PointerHeld());

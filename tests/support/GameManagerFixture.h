@@ -3,13 +3,9 @@
 #pragma once
 
 #include "ads/AdsManager.h"
-#include "engine/Engine.h"
 #include "engine/core/Application.h"
-#include "engine/core/Backend.h"
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +30,7 @@
 #include "state/GameServices.h"
 #include "state/MenuController.h"
 #include "state/PuzzleController.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -122,45 +119,40 @@ struct JournalAttribution : FakeAttributionTracker {
 
 class GameManagerFixture : public ::testing::Test {
 protected:
-    struct NullBackend : Backend {
-        void PumpEvents() override {}
-        float NextFrameDelta() override { return 1.0f / 60.0f; }
-        void RenderFrame() override {}
-    };
-
     void SetUp() override {
-        SceneManager::Reset();
-        Application::Reset();
-        Time::Reset();
-        DelayedCalls::Clear();
-        MainThreadQueue::Clear();
-        Paths::SetPersistentDataPath(dataDir.path());
-        Screen::SetSize(1080, 1920);
-        SetClock(DateTime::FromParts(2026, 12, 22, 10, 0, 0));
-        Application::SetProductName("Tessellune Test");
+        ConfigureEngine();
         localization.AddEnglishAndGerman();
         localization.Initialize();
-        SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("Menu"); });
-        SceneManager::Register("Puzzle", [](Scene&) { GameObject::Create("Board"); });
         AttributionStartComponent::Instance = nullptr;
         AttributionStartComponent::saveLoaded = false;
     }
 
     void TearDown() override {
-        SceneManager::Reset();
+        harness.reset(); // the game manager goes before the services it holds
         PuzzleController::Instance = nullptr;
         MenuController::Instance = nullptr;
-        DelayedCalls::Clear();
-        Log::SetEnabled(true);
         Log::SetSink({});
-        Time::Reset();
-        Application::Reset();
         AttributionStartComponent::saveLoaded = false;
     }
 
     void SetClock(DateTime now) {
-        const auto wall = now.ToWallClock();
-        Time::SetWallClock([wall] { return wall; });
+        wallClock = now.ToWallClock();
+        ApplyWallClock();
+    }
+
+    /// The app quits and a fresh engine starts: the same build (product name) on the same device (its
+    /// facts, screen density and, unless given, screen size), data folder and wall clock. Launch starts
+    /// the game manager again.
+    void Restart(int width = Screen::width(), int height = Screen::height()) {
+        const std::string product = Application::productName();
+        const DeviceInfo device = Application::deviceInfo();
+        const float dpi = Screen::dpi();
+        harness.reset();
+        harness = std::make_unique<GameHarness>(width, height);
+        ConfigureEngine();
+        Application::SetProductName(product);
+        Application::deviceInfo() = device;
+        Screen::SetDpi(dpi);
     }
 
     /// Starts the app: the first scene with the game manager, as at a launch.
@@ -181,16 +173,12 @@ protected:
 
     /// Quits and launches again on the same data folder.
     GameManager& Relaunch() {
-        SceneManager::Reset();
+        Restart();
         analytics.events.clear();
         return Launch();
     }
 
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            engine.Step();
-        }
-    }
+    void Frames(int count = 1) { harness->Step(count); }
 
     void EnterPuzzleScene(bool completed) {
         manager->saveData.puzzleSave.isPuzzleCompleted = completed;
@@ -233,6 +221,21 @@ protected:
     FakePuzzleController puzzle;
     FakeMenuController menu;
     GameManager* manager = nullptr;
-    NullBackend backend;
-    Engine engine{backend};
+    Time::WallClock wallClock = DateTime::FromParts(2026, 12, 22, 10, 0, 0).ToWallClock();
+    // Last, so that it goes first: scene objects hold the services above.
+    std::unique_ptr<GameHarness> harness = std::make_unique<GameHarness>(1080, 1920);
+
+private:
+    /// What the app sets up before its first scene: data folder, product name, clock, scene builders.
+    void ConfigureEngine() {
+        Paths::SetPersistentDataPath(dataDir.path());
+        Application::SetProductName("Tessellune Test");
+        ApplyWallClock();
+        SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("Menu"); });
+        SceneManager::Register("Puzzle", [](Scene&) { GameObject::Create("Board"); });
+    }
+    void ApplyWallClock() {
+        const auto wall = wallClock;
+        Time::SetWallClock([wall] { return wall; });
+    }
 };

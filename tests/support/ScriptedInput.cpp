@@ -77,6 +77,11 @@ void ScriptedInput::Wheel(float notches, bool ctrl, Vector2 at) {
     Play();
 }
 
+void ScriptedInput::TouchpadPinch(float scale) {
+    Queue([scale] { Input::Pinch(scale); });
+    Play();
+}
+
 void ScriptedInput::Key(::Key key) {
     Queue([key] { Input::KeyDown(key); });
     Queue([key] { Input::KeyUp(key); });

@@ -42,6 +42,8 @@ public:
     /// Wheel notches (positive = away from the user) with the mouse hovering at `at`; with ctrl held
     /// the wheel zooms as a pinch does (one frame).
     void Wheel(float notches, bool ctrl = false, Vector2 at = {});
+    /// A touchpad pinch reporting its own scale change (one frame).
+    void TouchpadPinch(float scale);
     /// Down for one frame, up the next.
     void Key(::Key key);
 

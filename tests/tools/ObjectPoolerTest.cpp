@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,15 @@ struct Tag : Cloneable<Tag> {
 class ObjectPoolerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
         SceneManager::Register("Pool", [](Scene&) {});
-        SceneManager::LoadSceneImmediately("Pool");
+        harness.LoadScene("Pool");
         templ_ = GameObject::Create("Piece");
         templ_->transform().SetPosition({3.0f, 4.0f, 1.0f});
         templ_->transform().SetRotation(Quaternion{30.0f});
         templ_->AddComponent<Tag>()->value = 7;
         GameObject::Create("Edge", &templ_->transform());
     }
-    void TearDown() override { SceneManager::Reset(); }
+    GameHarness harness;
     GameObject* templ_ = nullptr;
 };
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "support/GameHarness.h"
 #include "tools/Tools.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,15 @@ namespace {
 class ToolsCamera : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Screen::SetSize(400, 200); // aspect 2
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
         camera->SetOrthographicSize(2.0f);
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Screen::SetSize(540, 960);
     }
     void PlaceShowingX(float left, float right, float y = 0.0f) {
         const float half = (right - left) / 2.0f;
         camera->SetOrthographicSize(half / camera->aspect());
         camera->transform().SetPosition({left + half, y, -10.0f});
     }
+    GameHarness harness{400, 200}; // aspect 2
     Camera* camera = nullptr;
 };
 } // namespace

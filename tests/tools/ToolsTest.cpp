@@ -79,6 +79,35 @@ TEST(ToolsStrings, SubstringUntilEndCutsAtTheEnd) {
     EXPECT_EQ(Tools::EmptyStringIfNull(nullptr), "");
 }
 
+TEST(ToolsStrings, SubstringUntilEndCountsCharactersNotBytes) {
+    std::string fortyE;
+    for (int i = 0; i < 40; ++i) {
+        fortyE += "\u00e9";
+    }
+    std::string thirtyThreeE;
+    for (int i = 0; i < 33; ++i) {
+        thirtyThreeE += "\u00e9";
+    }
+    struct Case {
+        std::string text;
+        int start, length;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {fortyE, 0, 33, thirtyThreeE},
+        {"\u65e5\u672c\u306e\u5ead", 1, 2, "\u672c\u306e"}, // three bytes each
+        {"a\U0001F9E9b\u00e9c", 1, 3, "\U0001F9E9b\u00e9"}, // a four-byte character counts once
+        {"\u00e9t\u00e9", 2, 33, "\u00e9"},
+        {"\u00e9t\u00e9", 3, 1, ""},
+        {"\u00e9t\u00e9", -2, 1, "\u00e9"},
+        {"\u00e9t\u00e9", 0, -1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tools::SubstringUntilEnd(c.text, c.start, c.length), c.expected)
+            << c.text << " from " << c.start << " for " << c.length;
+    }
+}
+
 TEST(ToolsStrings, EscapeUrlEncodesSpacesAsPercent20) {
     EXPECT_EQ(Tools::MyEscapeURL("a b"), "a%20b");
     EXPECT_EQ(Tools::MyEscapeURL("1+1=2&x"), "1%2B1%3D2%26x");

@@ -1,6 +1,8 @@
 // Base of every behaviour attached to a scene object, with the engine's lifecycle hooks.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
+
 #include <memory>
 #include <string_view>
 
@@ -23,7 +25,7 @@ public:
 
     /// Expires when the component is deleted: lets a holder of a plain pointer tell that the target is
     /// gone, even when a new component has since been made at the same address.
-    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+    LifetimeToken::Watch lifetime() const { return lifetime_.watch(); }
 
 protected:
     Component() = default;
@@ -56,8 +58,8 @@ private:
     bool started_ = false;
     bool live_ = false; // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
-    // Each component has its own, copies included (the copy constructor does not copy it).
-    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
+    // Each component has its own, copies included.
+    LifetimeToken lifetime_;
 };
 
 /// Gives a component a Clone() that copy-constructs it: `class Foo : public Cloneable<Foo> {...}`.

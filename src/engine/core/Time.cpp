@@ -7,6 +7,7 @@ namespace {
 struct ClockState {
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
+    float idle = 0.0f;
     float scale = 1.0f;
     double time = 0.0;
     double unscaledTime = 0.0;
@@ -22,6 +23,9 @@ float Time::deltaTime() {
 }
 float Time::unscaledDeltaTime() {
     return g_clock.unscaledDelta;
+}
+float Time::idleTime() {
+    return g_clock.idle;
 }
 float Time::timeScale() {
     return g_clock.scale;
@@ -45,6 +49,7 @@ long Time::frameCount() {
 void Time::Advance(float unscaledDelta, double idleSeconds) {
     const double idle = idleSeconds > 0.0 ? idleSeconds : 0.0;
     g_clock.unscaledDelta = unscaledDelta;
+    g_clock.idle = static_cast<float>(idle);
     g_clock.delta = unscaledDelta * g_clock.scale;
     g_clock.unscaledTime += idle + unscaledDelta;
     g_clock.time += idle * g_clock.scale + g_clock.delta;

@@ -24,9 +24,14 @@ public:
     static float timeSinceLevelLoad();
     static long frameCount();
 
+    /// Unscaled seconds the loop slept before this frame with nothing to draw (0 for most frames).
+    static float idleTime();
+
     /// Starts the next frame with the given unscaled delta. idleSeconds is the time the loop slept
     /// before this frame with nothing to draw: the clocks move on by it, the frame delta does not, so
     /// animations starting now begin smoothly while time, delayed calls and solve clocks stay right.
+    /// A timer that must run on while the loop sleeps therefore adds idleTime() to the frame delta it
+    /// counts (or reads a clock), and asks FrameScheduler::RequestFrameIn for its due time.
     static void Advance(float unscaledDelta, double idleSeconds = 0.0);
     static void OnSceneLoaded();
     /// Back to frame 0, time 0, scale 1, the system wall clock.

@@ -5,6 +5,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
+void HeadlessRenderer::BeginFrame() {
+    if (keepOnlyLastFrame_) {
+        ClearRecords();
+    }
+}
+
 void HeadlessRenderer::ClearRecords() {
     for (RecordedDraw& draw : draws_) {
         draw.vertices.clear();

@@ -42,6 +42,8 @@ public:
     const std::vector<RecordedDraw>& draws() const { return draws_; }
     const std::vector<RecordedClear>& clears() const { return clears_; }
     const std::vector<RecordedCopy>& copies() const { return copies_; }
+    /// Each frame drawn replaces the records of the one before (a long game run must not pile them up).
+    void SetKeepOnlyLastFrame(bool keep) { keepOnlyLastFrame_ = keep; }
     /// Keeps vertex copies in the records (on by default; benchmarks may switch it off).
     void SetRecordVertices(bool record) { recordVertices_ = record; }
 
@@ -49,6 +51,7 @@ public:
     std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) override;
 
 protected:
+    void BeginFrame() override;
     void BindTarget(const RenderTexture* target, RectInt viewport) override;
     void ClearTarget(bool color, bool depth, Color value) override;
     void DrawBatches(const BatchGeometry& geometry, const std::vector<Batch>& batches,
@@ -62,6 +65,7 @@ private:
     const RenderTexture* target_ = nullptr;
     RectInt viewport_;
     bool recordVertices_ = true;
+    bool keepOnlyLastFrame_ = false;
     std::vector<RecordedDraw> draws_;
     std::vector<RecordedClear> clears_;
     std::vector<RecordedCopy> copies_;

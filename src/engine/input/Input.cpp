@@ -18,6 +18,7 @@ struct RawFinger {
 
 struct InputState {
     // Raw state, changed by events between frames.
+    bool eventsSinceFrame = false;
     std::vector<RawFinger> raw;
     bool pressedSinceFrame = false;
     bool releasedSinceFrame = false;
@@ -119,18 +120,23 @@ bool Input::KeyPressed(Key key) {
 }
 
 void Input::FingerDown(long id, Vector2 position) {
+    g_input.eventsSinceFrame = true;
     Down(id, position);
 }
 void Input::FingerMove(long id, Vector2 position) {
+    g_input.eventsSinceFrame = true;
     Move(id, position);
 }
 void Input::FingerUp(long id, Vector2 position) {
+    g_input.eventsSinceFrame = true;
     Up(id, position);
 }
 void Input::MouseDown(Vector2 position) {
+    g_input.eventsSinceFrame = true;
     Down(kMouseFingerId, position);
 }
 void Input::MouseMove(Vector2 position) {
+    g_input.eventsSinceFrame = true;
     if (FindRaw(kMouseFingerId) != nullptr) {
         Move(kMouseFingerId, position);
     } else if (g_input.raw.empty()) {
@@ -138,10 +144,12 @@ void Input::MouseMove(Vector2 position) {
     }
 }
 void Input::MouseUp(Vector2 position) {
+    g_input.eventsSinceFrame = true;
     Up(kMouseFingerId, position);
 }
 
 void Input::Wheel(float notches, bool ctrlHeld) {
+    g_input.eventsSinceFrame = true;
     if (ctrlHeld) {
         g_input.pendingPinch *= std::pow(kWheelZoomStep, notches);
     } else {
@@ -150,23 +158,27 @@ void Input::Wheel(float notches, bool ctrlHeld) {
 }
 
 void Input::Pinch(float scale) {
+    g_input.eventsSinceFrame = true;
     if (scale > 0.0f) {
         g_input.pendingPinch *= scale;
     }
 }
 
 void Input::KeyDown(Key key) {
+    g_input.eventsSinceFrame = true;
     if (g_input.keysHeld.insert(key).second) {
         g_input.keysPressedSinceFrame.insert(key);
     }
 }
 
 void Input::KeyUp(Key key) {
+    g_input.eventsSinceFrame = true;
     g_input.keysHeld.erase(key);
 }
 
 void Input::BeginFrame() {
     auto& s = g_input;
+    s.eventsSinceFrame = false;
     s.pressed = s.pressedSinceFrame;
     s.released = s.releasedSinceFrame;
     s.pressedSinceFrame = false;
@@ -209,6 +221,14 @@ void Input::BeginFrame() {
     for (auto& f : s.raw) {
         f.last = f.position;
     }
+}
+
+bool Input::IsActive() {
+    const auto& s = g_input;
+    return s.eventsSinceFrame || s.held || s.pressed || s.released || s.pinch != 1.0f || s.scroll != 0.0f ||
+           !s.keysPressed.empty() || std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& f) {
+               return !f.down; // a lift is reported in its own frame; the next one forgets it
+           });
 }
 
 void Input::Reset() {

@@ -39,6 +39,10 @@ public:
     static void KeyDown(Key key);
     static void KeyUp(Key key);
 
+    /// True while input needs frames: events arrived since the frame began, a pointer or finger is
+    /// down, or this frame saw a press, release, pinch, scroll or key (the next frame clears them).
+    static bool IsActive();
+
     static void BeginFrame();
     static void Reset();
 };

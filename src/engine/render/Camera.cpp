@@ -111,8 +111,14 @@ void Camera::Render() {
         Log::Warning("Camera " + gameObject().name() + " cannot render: no renderer");
         return;
     }
+    lastRenderedView_ = renderer->ViewSignature(*this);
     renderer->RenderCamera(*this);
     FrameScheduler::RequestRedraw(); // a render outside the frame changed what its target shows
+}
+
+bool Camera::ViewChangedSinceRender() const {
+    Renderer* renderer = Renderer::current();
+    return renderer == nullptr || !lastRenderedView_ || *lastRenderedView_ != renderer->ViewSignature(*this);
 }
 
 std::vector<Camera*> Camera::allCameras() {

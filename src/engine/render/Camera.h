@@ -8,8 +8,10 @@
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/RectInt.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RenderTexture;
@@ -63,6 +65,9 @@ public:
 
     /// Renders this camera now, whether enabled or not (a disabled camera renders only this way).
     void Render();
+    /// Whether Render would now draw something other than what its last call drew (always true
+    /// before the first). A camera rendered by hand at its own pace keeps frames coming while it is.
+    bool ViewChangedSinceRender() const;
     /// Called after each render with the picture (source) and where it must end up (destination,
     /// null = the camera's own target); the hook records the copies into the command list. While a
     /// hook is set the camera renders into a temporary texture first.
@@ -109,5 +114,6 @@ private:
     float far_ = 1000.0f;
     std::shared_ptr<RenderTexture> target_;
     RenderImageHook renderImageHook_;
+    std::optional<std::uint64_t> lastRenderedView_;
     bool isMain_ = false;
 };

@@ -142,6 +142,16 @@ void Renderer::RenderCamera(const Camera& camera) {
     RenderPreparedCamera(camera, viewport, drawList_.items());
 }
 
+std::uint64_t Renderer::ViewSignature(const Camera& camera) {
+    const RectInt size = TargetSize(camera.targetTexture().get());
+    const RectInt viewport = camera.PixelRectIn(size.width, size.height);
+    FrameSignature signature;
+    signature.AddCamera(camera, viewport);
+    drawList_.Collect(camera);
+    signature.AddItems(drawList_.items());
+    return signature.value();
+}
+
 void Renderer::RenderPreparedCamera(const Camera& camera, RectInt viewport,
                                     const std::vector<DrawItem>& items) {
     const RenderTexture* target = camera.targetTexture().get();

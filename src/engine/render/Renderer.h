@@ -39,6 +39,8 @@ public:
     bool RenderFrameIfChanged(int framebufferWidth, int framebufferHeight, bool force);
     /// Renders one camera now (Camera::Render).
     void RenderCamera(const Camera& camera);
+    /// Digest of what RenderCamera would draw for this camera now.
+    std::uint64_t ViewSignature(const Camera& camera);
     /// Runs the commands in order. Until a SetRenderTarget they draw on the screen; a mesh is drawn
     /// in the target's pixels unless the SetRenderTarget gave a view rectangle.
     void Execute(const CommandBuffer& commands);

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/GlContext.h"
 #include "engine/sdl/GlRenderer.h"
@@ -16,6 +17,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::string GlString(unsigned int name) {
@@ -85,6 +87,17 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
     }
     Renderer::SetCurrent(renderer_.get());
     events_ = std::make_unique<SdlEventMapper>(window_);
+    // Work posted from another thread wakes the idle wait through an event of our own; SDL_PushEvent
+    // may be called from any thread.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
+        const std::uint32_t type = wakeEvent_;
+        MainThreadQueue::SetWakeHandler([type] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     Log::Info("Drawing with " + glVersion() + " on " + GlString(GL_RENDERER) + ", video driver " +
               (driver != nullptr ? driver : "unknown"));
@@ -92,6 +105,7 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+    MainThreadQueue::SetWakeHandler(nullptr);
     if (sound_) {
         Audio::SetDevice(nullptr); // closes the mixer before SDL goes
     }
@@ -134,16 +148,43 @@ float SdlBackend::NextFrameDelta() {
     const Uint64 now = SDL_GetPerformanceCounter();
     float delta = 1.0f / 60.0f;
     if (lastFrame_ != 0) {
-        delta = static_cast<float>(static_cast<double>(now - lastFrame_) /
-                                   static_cast<double>(SDL_GetPerformanceFrequency()));
+        const double since =
+            static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        delta = static_cast<float>(std::max(0.0, since - slept_));
     }
     lastFrame_ = now;
+    slept_ = 0.0;
     return std::clamp(delta, 0.0f, kMaxFrameDelta);
 }
 
 void SdlBackend::RenderFrame() {
     renderer_->RenderFrame(Screen::width(), Screen::height());
     SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::PresentIfChanged(bool force) {
+    const bool changed = renderer_->RenderFrameIfChanged(Screen::width(), Screen::height(), force);
+    if (changed || force) { // the frame was drawn
+        SDL_GL_SwapWindow(window_);
+    }
+    return changed;
+}
+
+double SdlBackend::WaitForEvents(double seconds) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (seconds < 0.0) {
+        SDL_WaitEvent(nullptr); // leaves the event queued for PumpEvents
+    } else {
+        // Rounded up: waking a little after a timer is due costs nothing, waking before it costs a
+        // second wait.
+        const double ms = std::ceil(seconds * 1000.0);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 24.0 * 3600.0 * 1000.0)));
+    }
+    const double slept =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    slept_ += slept;
+    return slept;
 }
 
 Renderer& SdlBackend::renderer() {

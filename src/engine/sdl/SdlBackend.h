@@ -1,5 +1,6 @@
 // The real backend: an SDL2 window with an OpenGL ES 3 context (desktop GL 3.3 core where ES is
-// missing), SDL's events, frame timing, the GL renderer and the SDL_mixer sound device.
+// missing), SDL's events, frame timing, the wait for events while idle, the GL renderer and the
+// SDL_mixer sound device.
 #pragma once
 
 #include "engine/core/Backend.h"
@@ -33,9 +34,14 @@ public:
 
     void PumpEvents() override;
     /// Waits for the next frame at Application::targetFrameRate() (when above 0), then returns the
-    /// real time since the previous frame, at most kMaxFrameDelta.
+    /// real time since the previous frame less the time slept in WaitForEvents, at most kMaxFrameDelta.
     float NextFrameDelta() override;
     void RenderFrame() override;
+    /// Draws and swaps only a frame that differs from the one on screen (or when forced).
+    bool PresentIfChanged(bool force) override;
+    /// Blocks in SDL's event wait until an event arrives (posted main-thread work arrives as one) or
+    /// the time is up.
+    double WaitForEvents(double seconds) override;
 
     Renderer& renderer();
     bool isOffscreen() const { return offscreen_; }
@@ -56,6 +62,9 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlEventMapper> events_;
     std::uint64_t lastFrame_ = 0;
+    /// Seconds slept in WaitForEvents since the previous frame started.
+    double slept_ = 0.0;
+    std::uint32_t wakeEvent_ = 0;
     bool offscreen_ = false;
     bool sound_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/sdl/SdlEventMapper.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -210,11 +211,17 @@ void SdlEventMapper::HandleWindowEvent(const SDL_Event& event) {
         SetSizes(w, h, dw, dh);
         break;
     }
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // What was on screen may be gone (uncovered, re-mapped): draw it again even though unchanged.
+        FrameScheduler::RequestRedraw();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         SetPaused(true, background_);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        FrameScheduler::RequestRedraw();
         SetPaused(false, background_);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,6 +1,7 @@
 // Animator state changes: leave callbacks first, then enter callbacks; conditions checked every frame.
 #include "engine/ui/Animator.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -90,6 +91,7 @@ void Animator::Play(const std::string& name) {
     Exit();
     target = FindState(name);
     Enter(*target);
+    FrameScheduler::RequestFrame();
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -125,6 +127,31 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
 
 void Animator::Update() {
     Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (!hasState_ || IsAnimating()) {
+        FrameScheduler::RequestFrame();
+    }
+}
+
+bool Animator::IsAnimating() const {
+    if (current_.length <= 0.0f) {
+        return false;
+    }
+    for (const AnimatorState& state : states_) {
+        if (state.name == current_.name) {
+            return state.loop || current_.time < current_.length;
+        }
+    }
+    return false;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    bools_[name] = value;
+    FrameScheduler::RequestFrame();
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+    FrameScheduler::RequestFrame();
 }
 
 void Animator::Advance(float dt) {

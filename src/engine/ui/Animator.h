@@ -82,9 +82,10 @@ public:
     AnimatorTransition& AddAnyStateTransition(std::string to) { return AddTransition("", std::move(to)); }
     void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    /// A changed parameter is looked at in the next frame, which it asks for.
+    void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
-    void SetTrigger(const std::string& name) { triggers_[name] = true; }
+    void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
 
     /// Leaves the current state and enters the named one now; unknown names are logged and ignored.
@@ -103,6 +104,8 @@ protected:
     void Update() override;
 
 private:
+    /// True while time moves the current state on: it has a length and has not reached its end.
+    bool IsAnimating() const;
     void Enter(AnimatorState& state);
     void Exit();
     bool ConditionsHold(const AnimatorTransition& t) const;

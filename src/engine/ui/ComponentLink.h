@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/core/Transform.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ public:
                 path_.reset();
             }
         }
-        if (target_ != nullptr && lifetime_.expired()) {
+        if (target_ != nullptr && !lifetime_.alive()) {
             target_ = nullptr;
         }
         return target_;
@@ -58,10 +59,10 @@ public:
 private:
     void Point(T* target) const {
         target_ = target;
-        lifetime_ = target != nullptr ? target->lifetime() : std::weak_ptr<const void>();
+        lifetime_ = target != nullptr ? target->lifetime() : LifetimeToken::Watch();
     }
 
     mutable T* target_ = nullptr;
-    mutable std::weak_ptr<const void> lifetime_;
+    mutable LifetimeToken::Watch lifetime_;
     mutable std::optional<std::vector<int>> path_;
 };

@@ -25,6 +25,21 @@ const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     return material;
 }
 
+bool Graphic::DrawnAlready(const std::vector<UIVertex>& corners) const {
+    if (corners.size() != drawMesh_.vertices.size() || drawMesh_.uv.size() != corners.size() ||
+        drawMesh_.colors.size() != corners.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3& p = drawMesh_.vertices[i];
+        if (p.x != corners[i].position.x || p.y != corners[i].position.y ||
+            drawMesh_.uv[i] != corners[i].uv || drawMesh_.colors[i] != corners[i].color) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Graphic::AppendDraw(std::vector<DrawItem>& out) {
     const std::vector<UIVertex>& local = mesh();
     const float alpha = CanvasGroup::EffectiveAlpha(gameObject());
@@ -43,18 +58,21 @@ void Graphic::AppendDraw(std::vector<DrawItem>& out) {
             return;
         }
     }
-    drawMesh_.vertices.clear();
-    drawMesh_.uv.clear();
-    drawMesh_.colors.clear();
-    drawMesh_.triangles.clear();
-    for (const UIVertex& v : screenCorners_) {
-        // Overlay depth plays no part: the canvas order decides what covers what.
-        drawMesh_.vertices.push_back({v.position.x, v.position.y, 0.0f});
-        drawMesh_.uv.push_back(v.uv);
-        drawMesh_.colors.push_back(v.color);
-        drawMesh_.triangles.push_back(static_cast<int>(drawMesh_.triangles.size()));
+    // The mesh's version moves only when its corners did: an unchanged screen is seen as unchanged.
+    if (!DrawnAlready(screenCorners_)) {
+        drawMesh_.vertices.clear();
+        drawMesh_.uv.clear();
+        drawMesh_.colors.clear();
+        drawMesh_.triangles.clear();
+        for (const UIVertex& v : screenCorners_) {
+            // Overlay depth plays no part: the canvas order decides what covers what.
+            drawMesh_.vertices.push_back({v.position.x, v.position.y, 0.0f});
+            drawMesh_.uv.push_back(v.uv);
+            drawMesh_.colors.push_back(v.color);
+            drawMesh_.triangles.push_back(static_cast<int>(drawMesh_.triangles.size()));
+        }
+        drawMesh_.MarkChanged();
     }
-    drawMesh_.MarkChanged();
     const Material* mat = material_ != nullptr ? material_.get() : DefaultMaterial().get();
     const Texture* texture = mainTexture();
     if (texture == nullptr) {

@@ -61,6 +61,9 @@ private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     std::shared_ptr<Material> material_;
+    /// Whether the draw mesh already holds exactly these screen corners.
+    bool DrawnAlready(const std::vector<UIVertex>& corners) const;
+
     std::vector<UIVertex> mesh_;
     std::vector<UIVertex> screenCorners_;
     Mesh drawMesh_;

@@ -1,6 +1,7 @@
 // Scroll view movement: dragging with rubber-banding, spring-back, inertia and the wheel.
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -255,6 +256,9 @@ void ScrollRect::LateUpdate() {
             }
         }
         SetContentPosition(position);
+        if (velocity_ != Vector2{} || CalculateOffset({}) != Vector2{}) {
+            FrameScheduler::RequestFrame(); // still gliding or springing back
+        }
     }
     if (dragging_ && inertia && dt > 0.0f && hasPrevious_) {
         const Vector2 speed = (c->anchoredPosition() - previousPosition_) / dt;

@@ -1,10 +1,13 @@
 // Pressed and disabled looks of interactive widgets, faded over unscaled time.
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include <cmath>
 
 Selectable::Selectable(const Selectable& other)
     : Component(other), PointerHandler(other), transition(other.transition), colors(other.colors),
@@ -58,6 +61,16 @@ void Selectable::ApplyTint(bool instant) {
     } else {
         const float step = Mathf::Clamp01(Time::unscaledDeltaTime() / colors.fadeDuration);
         shownTint_ = Color::Lerp(shownTint_, target, step);
+        // The fade nears its target ever more slowly: snap once no 8-bit channel would differ.
+        constexpr float kInvisible = 0.5f / 255.0f;
+        if (std::fabs(shownTint_.r - target.r) < kInvisible &&
+            std::fabs(shownTint_.g - target.g) < kInvisible &&
+            std::fabs(shownTint_.b - target.b) < kInvisible &&
+            std::fabs(shownTint_.a - target.a) < kInvisible) {
+            shownTint_ = target;
+        } else {
+            FrameScheduler::RequestFrame(); // the fade goes on next frame
+        }
     }
     graphic->SetTint(shownTint_);
 }

@@ -43,7 +43,7 @@ void Toggle::JoinPendingGroup() {
     if (copy != nullptr && copy != original) {
         group_ = copy;
         group_->Register(this);
-    } else if (!pendingGroupLifetime_.expired()) {
+    } else if (pendingGroupLifetime_.alive()) {
         JoinOriginalGroup(original);
     }
 }

@@ -1,6 +1,7 @@
 // An on/off switch flipped by a click; optionally one of a group where only one is on.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "engine/ui/ComponentLink.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -45,6 +46,6 @@ private:
     ToggleGroup* group_ = nullptr;
     // Set on a clone whose original's group was on its own object or an ancestor, so many steps up.
     ToggleGroup* pendingGroup_ = nullptr;
-    std::weak_ptr<const void> pendingGroupLifetime_;
+    LifetimeToken::Watch pendingGroupLifetime_;
     int pendingStepsUp_ = -1;
 };

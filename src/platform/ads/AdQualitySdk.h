@@ -2,7 +2,8 @@
 // telling a receiver whether the start worked.
 #pragma once
 
-#include <memory>
+#include "engine/core/LifetimeToken.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,11 @@ public:
     virtual void adQualitySdkInitSuccess() = 0;
     virtual void adQualitySdkInitFailed(AdQualityInitError error, const std::string& errorMessage) = 0;
 
-    /// Expires with the listener, so an answer arriving after it is gone is dropped.
-    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+    /// Ends with the listener, so an answer arriving after it is gone is dropped.
+    LifetimeToken::Watch lifetime() const { return lifetime_.watch(); }
 
 private:
-    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
+    LifetimeToken lifetime_;
 };
 
 struct AdQualityConfig {

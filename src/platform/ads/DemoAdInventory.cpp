@@ -18,12 +18,5 @@ bool DemoAdInventory::DrawFill() {
 }
 
 void DemoAdInventory::After(float delaySeconds, std::function<void()> fn) {
-    std::weak_ptr<bool> alive = alive_;
-    DelayedCalls::Invoke(
-        [alive, fn = std::move(fn)] {
-            if (alive.lock()) {
-                fn();
-            }
-        },
-        delaySeconds, nullptr, true);
+    DelayedCalls::Invoke(lifetime_.Guard(std::move(fn)), delaySeconds, nullptr, true);
 }

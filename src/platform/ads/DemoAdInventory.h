@@ -2,11 +2,11 @@
 // the main thread, and the presenter that puts adverts on screen.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "platform/ads/DemoAdPresenter.h"
 #include "platform/ads/DemoAdSettings.h"
 
 #include <functional>
-#include <memory>
 #include <random>
 
 class DemoAdInventory {
@@ -31,5 +31,5 @@ private:
     std::mt19937 random_;
     DemoAdPresenter* presenter_ = nullptr;
     int adNumber_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifetimeToken lifetime_;
 };

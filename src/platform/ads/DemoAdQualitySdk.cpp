@@ -8,7 +8,7 @@ void DemoAdQualitySdk::Initialize(const std::string& appKey, const AdQualityConf
     }
     inventory_.After(inventory_.settings().initDelaySeconds, [listener, alive = listener->lifetime(),
                                                               ok = !appKey.empty()] {
-        if (alive.expired()) {
+        if (!alive.alive()) {
             return;
         }
         if (ok) {

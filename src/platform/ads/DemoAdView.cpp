@@ -1,6 +1,7 @@
 // Layout and behaviour of the demo ad screens.
 #include "platform/ads/DemoAdView.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -152,10 +153,13 @@ bool DemoAdView::isBannerShown() const {
 
 void DemoAdView::Update() {
     if (session_) {
-        // Adverts count down in real time, whatever the game's time scale.
+        // Adverts count down in real time, whatever the game's time scale, idle stretches included.
         const auto session = session_;
-        session->Tick(Time::unscaledDeltaTime());
+        session->Tick(Time::unscaledDeltaTime() + Time::idleTime());
         RefreshLabels();
+        if (const auto next = session->SecondsUntilNextChange()) {
+            FrameScheduler::RequestFrameIn(*next);
+        }
     }
 }
 

@@ -42,6 +42,16 @@ int DemoFullscreenSession::WholeSecondsLeft() const {
     return static_cast<int>(std::ceil(SecondsLeft() - 0.001f));
 }
 
+std::optional<float> DemoFullscreenSession::SecondsUntilNextChange() const {
+    const float left = SecondsLeft();
+    if (closed_ || left <= 0.0f) {
+        return std::nullopt;
+    }
+    // The label drops a whole second at each step of WholeSecondsLeft; the last step is the end itself.
+    const int whole = WholeSecondsLeft();
+    return whole > 1 ? left - (static_cast<float>(whole - 1) + 0.001f) : left;
+}
+
 bool DemoFullscreenSession::CanClose() const {
     return kind_ == DemoAdKind::Rewarded || SecondsLeft() <= 0.0f;
 }

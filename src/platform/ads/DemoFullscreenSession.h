@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 enum class DemoAdKind { Rewarded, Interstitial, AppOpen };
@@ -31,6 +32,8 @@ public:
     /// The countdown as the label shows it, in whole seconds rounded up.
     int WholeSecondsLeft() const;
     bool CanClose() const;
+    /// Seconds until the countdown next changes what the advert shows or allows; none once it is over.
+    std::optional<float> SecondsUntilNextChange() const;
     bool IsRewardEarned() const { return rewardEarned_; }
     bool IsClosed() const { return closed_; }
     /// The advert's labels, as drawn: its kind, the countdown line and the close button's text.

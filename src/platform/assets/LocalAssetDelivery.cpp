@@ -11,7 +11,7 @@ LocalAssetDelivery::LocalAssetDelivery(std::filesystem::path bundlesFolder, Pict
     : folder_(std::move(bundlesFolder)), loader_(std::move(loader)) {}
 
 LocalAssetDelivery::~LocalAssetDelivery() {
-    *alive_ = false;
+    lifetime_.End();
     if (work_.valid()) {
         work_.wait(); // the worker only touches its own copies, but the loader may use this object's folder
     }
@@ -46,9 +46,8 @@ void LocalAssetDelivery::LoadAllImages(const std::string& key, LoadCallback done
     if (work_.valid()) {
         work_.wait();
     }
-    std::weak_ptr<bool> alive = alive_;
-    work_ = std::async(std::launch::async, [alive, loader = loader_, folder = folder_ / key,
-                                            done = std::move(done)] {
+    work_ = std::async(std::launch::async, [alive = lifetime_.watch(), loader = loader_,
+                                            folder = folder_ / key, done = std::move(done)] {
         BundleLoad result;
         try {
             result.sprites = loader(folder);
@@ -61,7 +60,7 @@ void LocalAssetDelivery::LoadAllImages(const std::string& key, LoadCallback done
             result.error = error.what();
         }
         MainThreadQueue::Post([alive, done, result = std::move(result)] {
-            if (auto a = alive.lock(); a && *a) {
+            if (alive.alive()) {
                 done(result);
             }
         });

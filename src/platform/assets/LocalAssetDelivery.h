@@ -3,6 +3,7 @@
 // nothing of the catalogue). The answer arrives on the main thread.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "platform/assets/AssetDelivery.h"
 
 #include <filesystem>
@@ -30,6 +31,6 @@ private:
     std::filesystem::path folder_;
     PictureLoader loader_;
     bool initialized_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifetimeToken lifetime_;
     std::future<void> work_;
 };

@@ -74,24 +74,13 @@ LocalGamesService::LocalGamesService(fs::path cloudFolder, std::vector<Achieveme
                                      float latencySeconds)
     : folder_(std::move(cloudFolder)), achievements_(std::move(achievements)), latency_(latencySeconds) {}
 
-LocalGamesService::~LocalGamesService() {
-    *alive_ = false;
-}
-
 fs::path LocalGamesService::DefaultFolderFor(const fs::path& dataFolder) {
     const fs::path base = dataFolder.has_filename() ? dataFolder : dataFolder.parent_path();
     return base.parent_path() / "tessellune-cloud";
 }
 
 void LocalGamesService::Later(std::function<void()> fn) {
-    std::weak_ptr<bool> alive = alive_;
-    DelayedCalls::Invoke(
-        [alive, fn = std::move(fn)] {
-            if (auto a = alive.lock(); a && *a) {
-                fn();
-            }
-        },
-        latency_, nullptr, true);
+    DelayedCalls::Invoke(lifetime_.Guard(std::move(fn)), latency_, nullptr, true);
 }
 
 void LocalGamesService::Authenticate(bool /*silent*/, SignInCallback done) {

@@ -4,11 +4,11 @@
 // {"signIn": "cancel"} or {"signIn": "fail"}.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "platform/games/AchievementDefinition.h"
 #include "platform/games/GamesService.h"
 
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 class LocalGamesService : public GamesService {
@@ -17,7 +17,6 @@ public:
 
     LocalGamesService(std::filesystem::path cloudFolder, std::vector<AchievementDefinition> achievements,
                       float latencySeconds = 0.05f);
-    ~LocalGamesService() override;
 
     void Activate() override {}
     void Authenticate(bool silent, SignInCallback done) override;
@@ -56,5 +55,5 @@ private:
     float latency_;
     bool signedIn_ = false;
     ScreenOpener screenOpener_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifetimeToken lifetime_;
 };

@@ -8,20 +8,11 @@
 LocalReviewService::LocalReviewService(OverlayPanel* panel, float latencySeconds)
     : panel_(panel), latency_(latencySeconds) {}
 
-LocalReviewService::~LocalReviewService() {
-    *alive_ = false;
-}
-
 void LocalReviewService::RequestReviewFlow(RequestCallback done) {
-    std::weak_ptr<bool> alive = alive_;
     const ReviewInfo info{nextId_++};
     DelayedCalls::Invoke(
-        [alive, done = std::move(done), info] {
-            if (auto a = alive.lock(); a && *a) {
-                done(ReviewErrorCode::NoError, info);
-            }
-        },
-        latency_, nullptr, true);
+        lifetime_.Guard([done = std::move(done), info] { done(ReviewErrorCode::NoError, info); }), latency_,
+        nullptr, true);
 }
 
 void LocalReviewService::LaunchReviewFlow(const ReviewInfo& info, LaunchCallback done) {

@@ -3,16 +3,14 @@
 // (the game never learns whether a rating was given).
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "platform/review/ReviewService.h"
-
-#include <memory>
 
 class OverlayPanel;
 
 class LocalReviewService : public ReviewService {
 public:
     explicit LocalReviewService(OverlayPanel* panel, float latencySeconds = 0.1f);
-    ~LocalReviewService() override;
 
     void RequestReviewFlow(RequestCallback done) override;
     void LaunchReviewFlow(const ReviewInfo& info, LaunchCallback done) override;
@@ -21,5 +19,5 @@ private:
     OverlayPanel* panel_;
     float latency_;
     long nextId_ = 1;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifetimeToken lifetime_;
 };

@@ -14,19 +14,14 @@ void LocalGamingServicesCore::InitializeAsync(const GamingServicesOptions& optio
     starting_ = true;
     environment_ = options.environmentName;
     // The answer comes later: it is dropped if the core is gone by then.
-    std::weak_ptr<bool> alive = alive_;
-    DelayedCalls::Invoke(
-        [this, alive, done = std::move(done)] {
-            if (alive.expired()) {
-                return;
-            }
-            starting_ = false;
-            initialized_ = true;
-            Log::Info("Gaming services started" +
-                      (environment_.empty() ? std::string() : " in environment " + environment_));
-            if (done) {
-                done(true, {});
-            }
-        },
-        delay_, nullptr, true);
+    DelayedCalls::Invoke(lifetime_.Guard([this, done = std::move(done)] {
+        starting_ = false;
+        initialized_ = true;
+        Log::Info("Gaming services started" +
+                  (environment_.empty() ? std::string() : " in environment " + environment_));
+        if (done) {
+            done(true, {});
+        }
+    }),
+                         delay_, nullptr, true);
 }

@@ -2,9 +2,8 @@
 // environment it was started in.
 #pragma once
 
+#include "engine/core/LifetimeToken.h"
 #include "platform/services/GamingServicesCore.h"
-
-#include <memory>
 
 class LocalGamingServicesCore : public GamingServicesCore {
 public:
@@ -19,5 +18,5 @@ private:
     bool initialized_ = false;
     bool starting_ = false;
     std::string environment_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifetimeToken lifetime_;
 };

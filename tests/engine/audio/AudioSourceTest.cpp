@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,10 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Audio::Reset();
         device_ = static_cast<NullAudioDevice*>(&Audio::SetDevice(std::make_unique<NullAudioDevice>()));
         Paths::SetAssetsPath(TESSELLUNE_ASSETS_DIR);
-        SceneManager::Reset();
         SceneManager::Register("Sound", [](Scene&) {});
-        SceneManager::LoadSceneImmediately("Sound");
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Audio::Reset();
+        harness.LoadScene("Sound");
     }
 
     /// A source on a fresh object; the object starts inactive so playOnAwake does not fire yet.
@@ -43,6 +38,7 @@ protected:
         }
         return n;
     }
+    GameHarness harness;
     NullAudioDevice* device_ = nullptr;
 };
 } // namespace

@@ -1,6 +1,7 @@
 // GameObject::Instantiate: a clone's components wake up only once the whole clone is built.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,7 @@ struct AwakeProbe : Cloneable<AwakeProbe> {
 
 class GameObjectInstantiate : public ::testing::Test {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
-    void TearDown() override { SceneManager::Reset(); }
+    GameHarness harness;
 };
 
 } // namespace

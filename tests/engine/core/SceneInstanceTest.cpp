@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,11 @@ private:
 class SceneInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
         SceneManager::Register(
             "Board", [](Scene&) { GameObject::Create("Controller")->AddComponent<TwoRoleController>(6); });
         SceneManager::Register("Empty", [](Scene&) { GameObject::Create("Nothing"); });
     }
-    void TearDown() override { SceneManager::Reset(); }
+    GameHarness harness;
 };
 
 TEST_F(SceneInstanceTest, EveryInterfaceFindsTheLoadedControllerAndNoneOnceItsSceneIsGone) {

@@ -1,12 +1,11 @@
 // Scene objects: lifecycle order, activation, destruction, cloning and survival across loads.
 #include "engine/core/Scene.h"
 
-#include "engine/Engine.h"
-#include "engine/core/Backend.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,24 +30,10 @@ protected:
     void OnMessage(std::string_view method) override { g_events.push_back(tag_ + ":" + std::string(method)); }
 };
 
-class NullBackend : public Backend {
-public:
-    void PumpEvents() override {}
-    float NextFrameDelta() override { return 1.0f / 60.0f; }
-    void RenderFrame() override {}
-};
-
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SceneManager::Reset();
-        DelayedCalls::Clear();
-        Time::Reset();
-        g_events.clear();
-    }
-    void TearDown() override { SceneManager::Reset(); }
-    NullBackend backend;
-    Engine engine{backend};
+    void SetUp() override { g_events.clear(); }
+    GameHarness harness;
 };
 } // namespace
 
@@ -56,15 +41,15 @@ TEST_F(SceneTest, LifecycleRunsInOrderAndStartPrecedesFirstUpdate) {
     GameObject* go = GameObject::Create("A");
     auto* r = go->AddComponent<Recorder>("a");
     EXPECT_EQ(g_events, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(g_events.back(), "a:Start");
     EXPECT_EQ(r->updates, 1);
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(r->updates, 2);
     GameObject::Destroy(go);
     EXPECT_EQ(SceneManager::ActiveScene().objectCount(), 1u) << "destruction waits for the end of the frame";
     EXPECT_TRUE(go->isDestroyed());
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(SceneManager::ActiveScene().Find("A"), nullptr);
     EXPECT_EQ(g_events[g_events.size() - 2], "a:OnDisable");
     EXPECT_EQ(g_events.back(), "a:OnDestroy");
@@ -76,7 +61,7 @@ TEST_F(SceneTest, InactiveObjectsDeferAwakeAndSkipUpdates) {
     parent->SetActive(false);
     auto* r = child->AddComponent<Recorder>("c");
     EXPECT_TRUE(g_events.empty());
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(r->updates, 0);
     parent->SetActive(true);
     EXPECT_EQ(g_events, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
@@ -90,10 +75,10 @@ TEST_F(SceneTest, DisabledComponentGetsNoUpdate) {
     GameObject* go = GameObject::Create("A");
     auto* r = go->AddComponent<Recorder>("a");
     r->SetEnabled(false);
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(r->updates, 0);
     r->SetEnabled(true);
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(r->updates, 1);
 }
 
@@ -103,7 +88,7 @@ TEST_F(SceneTest, DestroyingAParentTakesItsChildrenAndDetachesFromGrandparent) {
     GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
     leaf->AddComponent<Recorder>("leaf");
     GameObject::Destroy(mid);
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(root->transform().childCount(), 0);
     EXPECT_EQ(SceneManager::ActiveScene().objectCount(), 1u);
     EXPECT_EQ(g_events.back(), "leaf:OnDestroy");
@@ -147,7 +132,7 @@ TEST_F(SceneTest, SurvivorsOutliveSceneLoadsOthersDie) {
 
     SceneManager::LoadScene("MainMenu");
     EXPECT_EQ(SceneManager::ActiveScene().name(), "First") << "the load happens at the end of the frame";
-    engine.Step();
+    harness.Step();
     EXPECT_EQ(SceneManager::ActiveScene().name(), "MainMenu");
     EXPECT_EQ(SceneManager::ActiveScene().Find("Gate"), nullptr);
     EXPECT_NE(SceneManager::ActiveScene().Find("Menu"), nullptr);
@@ -181,8 +166,6 @@ TEST_F(SceneTest, DelayedCallsOwnedByADestroyedComponentAreDropped) {
     DelayedCalls::Invoke([&] { ++ran; }, 0.05f, r);
     DelayedCalls::Invoke([&] { ran += 10; }, 0.05f);
     GameObject::Destroy(go);
-    for (int i = 0; i < 10; ++i) {
-        engine.Step();
-    }
+    harness.Step(10);
     EXPECT_EQ(ran, 10);
 }

@@ -3,13 +3,14 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
 TEST(TimeTest, ScaledAndUnscaledTimeFollowTheScale) {
-    Time::Reset();
+    GameHarness harness; // a fresh clock, advanced by hand below
     Time::Advance(0.5f);
     Time::SetTimeScale(0.0f);
     Time::Advance(0.5f);
@@ -56,7 +57,7 @@ TEST(RandomTest, StateRestoreReplaysTheSequenceAndRangesHoldTheirEnds) {
 }
 
 TEST(MainThreadQueueTest, WorkPostedFromOtherThreadsRunsInOrderOnRunPending) {
-    MainThreadQueue::Clear();
+    GameHarness harness; // an empty queue, drained by hand below
     std::vector<int> ran;
     std::thread worker([&] {
         for (int i = 0; i < 3; ++i) {
@@ -73,8 +74,7 @@ TEST(MainThreadQueueTest, WorkPostedFromOtherThreadsRunsInOrderOnRunPending) {
 }
 
 TEST(DelayedCallsTest, CallsRunWhenDueInDueOrderAndCanBeCancelled) {
-    Time::Reset();
-    DelayedCalls::Clear();
+    GameHarness harness;
     std::vector<std::string> ran;
     DelayedCalls::Invoke([&] { ran.push_back("late"); }, 1.0f);
     DelayedCalls::Invoke([&] { ran.push_back("early"); }, 0.5f);
@@ -82,13 +82,10 @@ TEST(DelayedCallsTest, CallsRunWhenDueInDueOrderAndCanBeCancelled) {
     DelayedCalls::Invoke([&] { ran.push_back("unscaled"); }, 0.3f, nullptr, true);
     DelayedCalls::Cancel(cancelled);
     Time::SetTimeScale(0.0f);
-    Time::Advance(0.4f);
-    DelayedCalls::RunDue();
+    harness.StepFor(0.4f);
     EXPECT_EQ(ran, (std::vector<std::string>{"unscaled"})) << "scaled calls wait while time is stopped";
     Time::SetTimeScale(1.0f);
-    Time::Advance(1.0f);
-    DelayedCalls::RunDue();
+    harness.StepFor(1.0f);
     EXPECT_EQ(ran, (std::vector<std::string>{"unscaled", "early", "late"}));
     EXPECT_FALSE(DelayedCalls::IsPending(cancelled));
-    Time::Reset();
 }

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 
 class TransformTest : public ::testing::Test {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
-    void TearDown() override { SceneManager::Reset(); }
+    GameHarness harness;
 };
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,9 @@ struct FrameWatcher : Component {
 
 class HeadlessBackendTest : public ::testing::Test {
 protected:
+    // Each test runs a backend of its own (the one under test): the harness only gives a fresh engine.
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Application::Reset();
-        SceneManager::Reset();
+        GameHarness::ResetEngineState();
         SceneManager::Register("Test", [this](Scene&) {
             GameObject* cameraObject = GameObject::Create("Camera");
             camera_ = cameraObject->AddComponent<Camera>();
@@ -47,11 +46,7 @@ protected:
         });
         SceneManager::LoadSceneImmediately("Test");
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        Input::Reset();
-        Time::Reset();
-    }
+    void TearDown() override { GameHarness::ResetEngineState(); }
     Camera* camera_ = nullptr;
     FrameWatcher* watcher_ = nullptr;
 };
@@ -70,7 +65,8 @@ TEST_F(HeadlessBackendTest, FramesStepByTheFixedStepAndAreRecorded) {
     EXPECT_FLOAT_EQ(watcher_->deltas[0], 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(watcher_->deltas[3], 0.25f);
     EXPECT_NEAR(Time::unscaledTime(), 3.0f / 60.0f + 0.25f, 1e-5f);
-    EXPECT_EQ(backend.framesRendered(), 4);
+    // The loop draws the still scene once; Step draws whatever changed.
+    EXPECT_EQ(backend.framesRendered(), 2);
 
     ASSERT_FALSE(backend.renderer().draws().empty());
     EXPECT_EQ(backend.renderer().draws().back().camera, camera_);
@@ -114,12 +110,15 @@ TEST_F(HeadlessBackendTest, ZeroStepFreezesTimeAndResizeReachesTheRenderer) {
 TEST_F(HeadlessBackendTest, AGameRunKeepsOnlyTheLastFramesDraws) {
     HeadlessBackend backend(300, 400);
     Engine engine(backend);
-    engine.Run(2);
+    engine.Step();
+    engine.Step();
     const std::size_t oneFrame = backend.renderer().draws().size() / 2;
     ASSERT_GT(oneFrame, 0u);
 
     backend.SetGameRun(true);
-    engine.Run(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+    }
     EXPECT_EQ(backend.renderer().draws().size(), oneFrame) << "a long run must not pile up records";
     EXPECT_EQ(backend.renderer().draws().back().camera, camera_);
 }

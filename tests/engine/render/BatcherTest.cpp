@@ -100,6 +100,17 @@ TEST_F(BatcherTest, MergesRunsAndBreaksOnTextureShaderBlendAndUniformChanges) {
     EXPECT_EQ(geometry.vertices.size(), 52U);
 }
 
+TEST_F(BatcherTest, ABlendChangeAloneBreaksTheRun) {
+    Material additive("Sprites/Default");
+    additive.SetBlend(BlendMode::Additive);
+    const std::vector<Batch> batches =
+        Build({Item(sprite, atlas), Item(additive, atlas), Item(additive, atlas), Item(sprite, atlas)});
+    ASSERT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{1, 2, 1}));
+    EXPECT_EQ(batches[0].blend, sprite.blend());
+    EXPECT_EQ(batches[1].blend, BlendMode::Additive);
+    EXPECT_EQ(batches[2].blend, sprite.blend());
+}
+
 TEST_F(BatcherTest, PropertyBlockColoursMergeIntoOneCallWithEachItemsColourInItsVertices) {
     MaterialPropertyBlock red;
     red.SetTexture("_MainTex", nullptr);

@@ -1,6 +1,7 @@
 // Cameras: pixel rectangles, screen/world conversions under different viewports and targets, ordering.
 #include "RenderScene.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 using CameraTest = RenderScene;
 
@@ -84,6 +85,7 @@ TEST_F(CameraTest, AllCamerasAreTheEnabledOnesByDepthAndMainPrefersTheMarkedCame
 }
 
 TEST_F(CameraTest, RenderWithoutARendererIsLoggedNotACrash) {
+    Renderer::SetCurrent(nullptr); // the harness's own headless renderer is current until now
     std::vector<std::string> lines;
     Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     MakeCamera("Lonely")->Render();

@@ -1,4 +1,4 @@
-// Test helpers: a fresh scene with a known screen, and quick ways to make cameras and quads.
+// Test helpers: a harness on a 400 x 800 screen, and quick ways to make cameras and quads.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -9,21 +9,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 class RenderScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SceneManager::Reset();
-        Screen::SetSize(400, 800);
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        RenderTexture::ClearTemporaryPool();
-        Screen::SetSize(540, 960);
-    }
+    GameHarness harness{400, 800};
 
 public:
     static Camera* MakeCamera(const char* name, Vector3 position = {0.0f, 0.0f, -10.0f}, float size = 5.0f) {

@@ -17,8 +17,7 @@ constexpr int kSize = 64;
 class GlRendererTest : public RenderScene {
 protected:
     void SetUp() override {
-        RenderScene::SetUp();
-        Screen::SetSize(kSize, kSize);
+        harness.backend().Resize(kSize, kSize);
         if (Context() == nullptr) {
             Log::Info("GL renderer test skipped: " + contextError_);
             GTEST_SKIP() << contextError_;
@@ -30,9 +29,8 @@ protected:
 
     void TearDown() override {
         Renderer::SetCurrent(nullptr);
-        SceneManager::Reset(); // renderers and their textures go before the context
+        GameHarness::ResetEngineState(); // renderers and their textures go before the context
         renderer_.reset();
-        RenderScene::TearDown();
     }
 
     /// A 2 x 2 texture: red and green along the bottom row, blue and white along the top.
@@ -227,7 +225,7 @@ TEST_F(GlRendererTest, TheSameShaderSourcesBuildAndDrawOnDesktopGl) {
         renderer.RenderFrame(kSize, kSize);
         const std::vector<std::uint8_t> pixels = renderer.ReadPixels(nullptr);
         ExpectColour(At(pixels, kSize, kSize, 44, 20), {0, 255, 0}, "lower right on desktop GL");
-        SceneManager::Reset();
+        GameHarness::ResetEngineState(); // the picture's texture goes before this renderer
     }
     Context()->MakeCurrent();
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlDeviceInfo.h"
+#include "support/GameHarness.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@
 namespace {
 class SdlBackendTest : public ::testing::Test {
 protected:
+    // The backend under test is the real one, so the harness only gives it a fresh engine.
     void SetUp() override {
-        Application::Reset();
-        Input::Reset();
+        GameHarness::ResetEngineState();
         SdlBackendOptions options;
         options.width = 300;
         options.height = 500;
@@ -26,8 +27,7 @@ protected:
     }
     void TearDown() override {
         backend_.reset();
-        Input::Reset();
-        Application::Reset();
+        GameHarness::ResetEngineState();
     }
     std::unique_ptr<SdlBackend> backend_;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "support/GameHarness.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -33,22 +34,14 @@ protected:
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         SDL_SetModState(KMOD_NONE);
-        Input::Reset();
-        Application::Reset();
-        SceneManager::Reset();
         SceneManager::Register("Events", [](Scene&) {});
-        SceneManager::LoadSceneImmediately("Events");
+        harness_.LoadScene("Events");
         recorder_ = GameObject::Create("Recorder")->AddComponent<AppStateRecorder>();
         mapper_.SetSizes(540, 960, 540, 960);
         lowMemoryCalls_ = 0;
         Application::AddLowMemoryListener([this] { ++lowMemoryCalls_; });
     }
-    void TearDown() override {
-        SDL_SetModState(KMOD_NONE);
-        SceneManager::Reset();
-        Application::Reset();
-        Input::Reset();
-    }
+    void TearDown() override { SDL_SetModState(KMOD_NONE); }
 
     /// Pushes the events through SDL's queue, lets the mapper read them and starts an input frame.
     void Deliver(std::initializer_list<SDL_Event> events) {
@@ -119,6 +112,7 @@ protected:
         return e;
     }
 
+    GameHarness harness_;
     SdlEventMapper mapper_;
     AppStateRecorder* recorder_ = nullptr;
     int lowMemoryCalls_ = 0;

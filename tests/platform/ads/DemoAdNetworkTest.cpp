@@ -7,6 +7,7 @@
 #include "ads/FakeAdsGameHooks.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Time.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -40,19 +41,12 @@ DemoAdSettings Settings(float fillRate) {
 
 class DemoAdNetworkTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        DelayedCalls::Clear();
-    }
-    void TearDown() override {
-        DelayedCalls::Clear();
-        Time::Reset();
-    }
-    /// Frames of the main loop: time moves, then the delayed calls that are due run.
-    static void Run(float seconds, float step = 0.25f) {
-        for (float t = 0; t < seconds - 1e-4f; t += step) {
-            Time::Advance(step);
-            DelayedCalls::RunDue();
+    /// Frames of the main loop, a quarter second each unless told: the delays here are whole quarters,
+    /// so each falls due exactly on a frame (the engine keeps game time in float seconds, and 1/60 s
+    /// frames would put a due time a rounding error either side of its frame).
+    void Run(float seconds, float frame = 0.25f) {
+        for (float t = 0; t < seconds - 1e-4f; t += frame) {
+            harness.engine().Step(frame);
         }
     }
     /// Subscribes to every mediation event of interest and records its name.
@@ -74,6 +68,7 @@ protected:
         e.bannerOnAdLoaded = [this] { log.push_back("bannerLoaded"); };
         e.bannerOnAdClicked = [this] { log.push_back("bannerClicked"); };
     }
+    GameHarness harness;
     std::vector<std::string> log;
     RecordingPresenter presenter;
 };

@@ -3,6 +3,7 @@
 #include "platform/ads/DemoAdView.h"
 
 #include "engine/core/Time.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
 #include "platform/ads/DemoAdNetwork.h"
@@ -129,3 +130,23 @@ TEST(DemoAdViewLifetimeTest, NetworkAndViewLetGoOfEachOther) {
     }
 }
 } // namespace
+
+TEST_F(DemoAdViewTest, TheCountdownRunsOnWhileTheLoopSleepsAndWakesItForEachSecond) {
+    HeadlessBackend headless(1080, 1920);
+    Engine idle(headless);
+    network.mediation.LoadInterstitial();
+    idle.RunFor(0.2);
+    network.mediation.ShowInterstitial();
+    idle.Step();
+    ASSERT_TRUE(Drawn("Close in 2 s"));
+
+    const long before = idle.framesRun();
+    idle.RunFor(1.1);
+    EXPECT_TRUE(Drawn("Close in 1 s"));
+    idle.RunFor(1.0);
+    EXPECT_TRUE(Drawn("Close"));
+    EXPECT_LE(idle.framesRun() - before, 12) << "a frame for each second shown, not sixty";
+    EXPECT_GT(headless.secondsWaited(), 1.8);
+    Tap(closeButton);
+    EXPECT_EQ(log, std::vector<std::string>{"closed"});
+}

@@ -4,6 +4,7 @@
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Time.h"
+#include "support/GameHarness.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -18,19 +19,8 @@ Bytes ToBytes(const std::string& s) {
 
 class LocalGamesServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        DelayedCalls::Clear();
-    }
-    void TearDown() override { DelayedCalls::Clear(); }
-
     /// Lets the service's delayed answers arrive.
-    static void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            Time::Advance(0.05f);
-            DelayedCalls::RunDue();
-        }
-    }
+    void Settle() { harness.StepFor(0.5f); }
     std::unique_ptr<LocalGamesService> Device() {
         return std::make_unique<LocalGamesService>(cloud.path(), definitions, 0.01f);
     }
@@ -64,6 +54,7 @@ protected:
         Settle();
     }
 
+    GameHarness harness;
     TempDir cloud;
     std::vector<AchievementDefinition> definitions{{"first", "First puzzle", 0}, {"ten", "Ten puzzles", 10}};
 };

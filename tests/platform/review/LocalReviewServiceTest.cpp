@@ -5,27 +5,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "platform/overlay/OverlayPanel.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 class LocalReviewServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SceneManager::Reset();
-        Time::Reset();
-        DelayedCalls::Clear();
-        panel = OverlayPanel::Create("Overlay");
-    }
-    void TearDown() override {
-        DelayedCalls::Clear();
-        SceneManager::Reset();
-    }
-    static void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            Time::Advance(0.05f);
-            DelayedCalls::RunDue();
-        }
-    }
+    void SetUp() override { panel = OverlayPanel::Create("Overlay"); }
+    void Settle() { harness.StepFor(0.5f); }
     ReviewInfo Request(LocalReviewService& service) {
         ReviewInfo received;
         service.RequestReviewFlow([&](ReviewErrorCode code, const ReviewInfo& info) {
@@ -36,6 +23,7 @@ protected:
         Settle();
         return received;
     }
+    GameHarness harness;
     OverlayPanel* panel = nullptr;
 };
 

@@ -1,23 +1,12 @@
 // The local gaming-services core: a delayed start, answered once, and dropped when the core is gone.
 #include "platform/services/LocalGamingServicesCore.h"
 
-#include "engine/core/DelayedCalls.h"
-#include "engine/core/Time.h"
+#include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-void RunFor(float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) {
-        Time::Advance(0.05f);
-        DelayedCalls::RunDue();
-    }
-}
-} // namespace
-
 TEST(LocalGamingServicesCore, StartsAfterItsDelayInTheGivenEnvironment) {
-    Time::Reset();
-    DelayedCalls::Clear();
+    GameHarness harness;
     LocalGamingServicesCore core(0.2f);
     int answers = 0;
     core.InitializeAsync({"production"}, [&](bool ok, const std::string&) { answers += ok ? 1 : 0; });
@@ -25,21 +14,19 @@ TEST(LocalGamingServicesCore, StartsAfterItsDelayInTheGivenEnvironment) {
     core.InitializeAsync({"production"}, [&](bool ok, const std::string&) { secondOk = ok; });
     EXPECT_FALSE(secondOk) << "a second start while the first runs is refused";
     EXPECT_FALSE(core.IsInitialized());
-    RunFor(0.3f);
+    harness.StepFor(0.3f);
     EXPECT_TRUE(core.IsInitialized());
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(core.environmentName(), "production");
 }
 
 TEST(LocalGamingServicesCore, AnAnswerDueAfterTheCoreIsGoneIsDropped) {
-    Time::Reset();
-    DelayedCalls::Clear();
+    GameHarness harness;
     bool answered = false;
     {
         LocalGamingServicesCore core(0.2f);
         core.InitializeAsync({}, [&](bool, const std::string&) { answered = true; });
     }
-    RunFor(0.3f); // the sanitizers catch a call into the freed core
+    harness.StepFor(0.3f); // the sanitizers catch a call into the freed core
     EXPECT_FALSE(answered);
-    DelayedCalls::Clear();
 }
