@@ -3,6 +3,7 @@
 // whose continue panel then offers the puzzle with its progress.
 #include "app/GameSession.h"
 #include "app/StartScene.h"
+#include "app/StateFileWriter.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -15,8 +16,19 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
 
 namespace {
+
+/// The names of the buttons a press would reach now, as the state file lists them.
+std::set<std::string> PressableButtons() {
+    std::set<std::string> names;
+    for (const auto& button : StateFileWriter::Buttons()) {
+        names.insert(button["name"].get<std::string>());
+    }
+    return names;
+}
 
 TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack) {
     GameHarness harness(540, 960);
@@ -34,9 +46,16 @@ TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack)
     harness.StepFor(1.0f);
     ASSERT_EQ(SceneManager::ActiveScene().name(), "MainMenu");
     EXPECT_EQ(ShownObjects::Find("Continue Panel"), nullptr) << "nothing to continue yet";
+    EXPECT_TRUE(PressableButtons().contains("Play Button"));
 
     ShownObjects::Tap(harness, "Play Button");
     ASSERT_NE(ShownObjects::Find("Puzzle Settings Panel"), nullptr);
+    const std::set<std::string> pressable = PressableButtons();
+    for (const char* name : {"Back Button", "Slot 0", "Replace Button", "Size 36", "Size Custom",
+                             "Shape Puzzley", "Start Button"}) {
+        EXPECT_TRUE(pressable.contains(name)) << name;
+    }
+    EXPECT_FALSE(pressable.contains("Play Button")) << "the panel covers the main screen";
     GameManager& manager = *GameManager::Instance;
     ASSERT_EQ(manager.nextPuzzleNames.size(), 3U);
     const std::string picture = manager.nextPuzzleNames[1];
@@ -52,10 +71,8 @@ TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack)
     EXPECT_EQ(manager.puzzleSettings.GetPiecesAmount(), 36);
     EXPECT_EQ(manager.saveData.puzzleSave.preChosenPuzzleType, PreChosenPuzzleType::NotPrechosen);
 
-    // The rest needs the puzzle scene's controller, which writes the board into the save.
-    if (PuzzleController::Instance == nullptr) {
-        return;
-    }
+    // Leaving the puzzle: its controller writes the board into the save, then the menu loads.
+    ASSERT_NE(PuzzleController::Instance, nullptr);
     harness.StepFor(0.5f);
     PuzzleController::Instance->SavePuzzle();
     SceneManager::LoadScene("MainMenu");
