@@ -26,7 +26,8 @@ Toggle* SwitchLook::Create(RectTransform* parent, const std::string& name, Vecto
     LookWidgets::Place(knob, {0.0f, 0.5f}, {8.0f + knobSize * 0.5f, 0.0f}, {knobSize, knobSize});
     auto* knobImage = knob->gameObject().AddComponent<Image>();
     knobImage->SetSprite(UISprites::Circle());
-    knobImage->SetColor(look.surface);
+    // A light knob on both schemes; the evening surface would vanish on its track.
+    knobImage->SetColor(look.scheme == LookScheme::Dark ? look.text : look.surface);
     knobImage->raycastTarget = false;
     rect->gameObject().AddComponent<SwitchLook>(look, toggle, track, knob);
     return toggle;

@@ -1,6 +1,6 @@
 // The menu's screens drawn by the GL renderer on a phone, a tall phone and a 4:3 tablet: the main
-// screen with and without a puzzle to continue, the settings panel with random and pre-chosen pictures
-// and the custom-size panel. Every shown button lies wholly on the screen. With
+// screen with and without a puzzle to continue (in both schemes), the settings panel with random and
+// pre-chosen pictures and the custom-size panel. Every shown button lies wholly on the screen. With
 // TESSELLUNE_SCREENSHOT_DIR set, each screen is kept as a PNG.
 #include "catalogue/SpriteCatalogueLoader.h"
 #include "engine/sdl/GlOffscreenContext.h"
@@ -87,6 +87,11 @@ TEST_P(MainMenuScreensTest, MainScreenWithAndWithoutAPuzzleToContinue) {
     ReturnToMenu([](GameManager& gm) { GiveUnfinishedPuzzle(gm.saveData, "macaw", 10, 10, 40); });
     ASSERT_NE(Shown("Continue Panel"), nullptr);
     Look("main_screen_continue");
+    // The evening scheme follows the board's black background.
+    ReturnToMenu([](GameManager& gm) { gm.saveData.puzzleSave.puzzleBGType = PuzzleBGType::Black; });
+    Look("main_screen_continue_dark");
+    Tap("Play Button");
+    Look("settings_random_dark");
 }
 
 TEST_P(MainMenuScreensTest, SettingsPanelWithRandomAndPrechosenPicturesAndTheCustomSize) {
