@@ -125,6 +125,8 @@ public:
     std::string CurrentMenuStateName() const override;
     bool IsInGenerateImageState() const override;
     void BundleLoaded() override;
+    /// The cloud-save switch belongs to the settings panel; until that panel is in the scene there is
+    /// no switch to show.
     void UpdateCloudSaveVisual() override {}
 
     Localization& localization() const { return localization_; }

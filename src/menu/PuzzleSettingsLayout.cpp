@@ -25,10 +25,10 @@
 namespace {
 constexpr float kCardWidth = 984.0f;
 /// The section stack's height, and the room kept for it below the header and above the reward line.
-constexpr float kStackHeight = 1344.0f;
-constexpr float kStackTop = 216.0f;
-constexpr float kStackBottom = 360.0f;
-constexpr float kSlot = 272.0f;
+constexpr float kStackHeight = 1376.0f;
+constexpr float kStackTop = 208.0f;
+constexpr float kStackBottom = 336.0f;
+constexpr float kSlot = 256.0f;
 constexpr float kFrame = 8.0f;
 constexpr int kColumns = 5;
 constexpr const char* kShapeKeys[] = {"NoConnector", "Rect", "Trapezoid", "Triangle", "Circle", "Puzzley"};
@@ -94,7 +94,7 @@ void BuildHeader(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, P
 }
 
 void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Pictures", 0.0f, 448.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Pictures", 0.0f, 432.0f, in.look);
     m->borderNormalColor = in.look.surfaceMuted;
     m->borderSelectedColor = in.look.accent;
     const float pitch = kSlot + 2.0f * kFrame + 32.0f;
@@ -117,7 +117,7 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
         m->puzzleImages.push_back(picture);
     }
     Button* replace = L::TextButton(card, "Replace Button", "", {520.0f, 96.0f}, in.look);
-    LookWidgets::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f}, {0.0f, 24.0f + 48.0f},
+    LookWidgets::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f}, {0.0f, 64.0f},
                        {520.0f, 96.0f});
     Text* replaceText = replace->gameObject().GetComponentInChildren<Text>(true);
     RectTransform::Of(replaceText->gameObject())->StretchToParent(96.0f, 0.0f, 24.0f, 0.0f);
@@ -145,9 +145,9 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
 }
 
 void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Sizes", -480.0f, 376.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Sizes", -464.0f, 424.0f, in.look);
     SectionTitle(card, in.menu, "PuzzleSettings/Pieces", in.look);
-    const Vector2 tile{168.0f, 104.0f};
+    const Vector2 tile{168.0f, 128.0f};
     const float pitchX = tile.x + 24.0f;
     const float pitchY = tile.y + 24.0f;
     m->piecesAmounts = in.presets.piecesAmounts;
@@ -186,7 +186,7 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
 }
 
 void BuildShapes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Shapes", -888.0f, 288.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Shapes", -920.0f, 288.0f, in.look);
     SectionTitle(card, in.menu, "PuzzleSettings/Piece Shape", in.look);
     const Vector2 tile{136.0f, 136.0f};
     const float pitch = tile.x + 24.0f;
@@ -207,7 +207,7 @@ void BuildShapes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, P
 }
 
 void BuildRotation(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* card = SectionCard(panel, "Rotation", -1208.0f, 136.0f, in.look);
+    RectTransform* card = SectionCard(panel, "Rotation", -1240.0f, 136.0f, in.look);
     Text* label = L::Label(card, "Label", "", {600.0f, 64.0f}, GameLook::kBodySize, in.look.text, false,
                            TextAnchor::MiddleLeft);
     LookWidgets::Place(RectTransform::Of(label->gameObject()), {0.0f, 0.5f}, {48.0f + 300.0f, 0.0f},
@@ -221,7 +221,7 @@ void BuildRotation(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
 }
 
 void BuildStart(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
-    RectTransform* reward = L::Node(panel, "Reward", {0.5f, 0.0f}, {0.0f, 300.0f}, {720.0f, 72.0f});
+    RectTransform* reward = L::Node(panel, "Reward", {0.5f, 0.0f}, {0.0f, 276.0f}, {720.0f, 72.0f});
     Text* caption = L::Label(reward, "Caption", "", {360.0f, 72.0f}, GameLook::kBodySize, in.look.mutedText,
                              false, TextAnchor::MiddleRight);
     LookWidgets::Place(RectTransform::Of(caption->gameObject()), {0.5f, 0.5f}, {-200.0f, 0.0f},
@@ -236,7 +236,7 @@ void BuildStart(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
 
     Button* start = L::PillButton(panel, "Start Button", "", {720.0f, GameLook::kPillHeight}, in.look);
     LookWidgets::Place(RectTransform::Of(start->gameObject()), {0.5f, 0.0f},
-                       {0.0f, 96.0f + GameLook::kPillHeight * 0.5f}, {720.0f, GameLook::kPillHeight});
+                       {0.0f, 72.0f + GameLook::kPillHeight * 0.5f}, {720.0f, GameLook::kPillHeight});
     start->onClick.AddListener([m] { m->StartGame(); });
     m->startButtonText = start->gameObject().GetComponentInChildren<Text>(true);
     in.menu.AddLocalizedLabel(m->startButtonText, "PuzzleSettings/Start");
