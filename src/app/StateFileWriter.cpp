@@ -79,10 +79,11 @@ std::string StateFileWriter::Signature(bool withButtons) const {
     std::string signature = SceneManager::ActiveScene().name() + "|" + std::to_string(Screen::width()) + "x" +
                             std::to_string(Screen::height());
     if (const SceneStateReporter* reporter = SceneStateReporter::Instance; reporter != nullptr) {
-        signature += "|" + reporter->SceneName() + "#" + std::to_string(reporter->StateRevision());
+        signature.append("|").append(reporter->SceneName()).append("#");
+        signature.append(std::to_string(reporter->StateRevision()));
     }
     if (withButtons) {
-        signature += "|" + Buttons().dump();
+        signature.append("|").append(Buttons().dump());
     }
     return signature;
 }

@@ -57,8 +57,10 @@ void HeadlessRenderer::DrawBatches(const BatchGeometry& geometry, const std::vec
             draw.vertices.assign(first, first + batch.vertexCount);
             draw.indices.resize(batch.indexCount);
             for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
-                draw.indices[i] = geometry.indices[batch.firstIndex + i] - batch.firstVertex;
+                draw.indices[i] = geometry.indices[batch.firstIndex + i];
             }
+            const auto params = geometry.params.begin() + batch.paramOffset;
+            draw.params.assign(params, params + batch.vertexCount * batch.paramSlots * 4U);
         }
     }
 }

@@ -15,9 +15,11 @@ public:
         RectInt viewport;
         Batch batch;
         std::string shaderName;
-        /// The batch's vertices (world space, tints baked in) and indices rebased to them.
+        /// The batch's vertices (world space, tints baked in) and indices into them.
         std::vector<BatchVertex> vertices;
         std::vector<std::uint32_t> indices;
+        /// The batch's vertex properties: paramSlots vec4s per vertex.
+        std::vector<float> params;
         Matrix4x4 viewProjection;
     };
     struct RecordedClear {

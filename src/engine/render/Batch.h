@@ -18,11 +18,14 @@ struct BatchVertex {
     float r, g, b, a;
 };
 
-/// The vertices and indices of a frame's (or one camera's) batches.
+/// The vertices and indices of a frame's (or one camera's) batches. Indices count from their batch's
+/// first vertex. Batches whose shader takes properties in the vertices keep them in params: per vertex,
+/// paramSlots vec4s, from the batch's paramOffset on.
 struct BatchGeometry {
     std::vector<BatchVertex> vertices;
     std::vector<std::uint32_t> indices;
-    void Clear() { vertices.clear(), indices.clear(); }
+    std::vector<float> params;
+    void Clear() { vertices.clear(), indices.clear(), params.clear(); }
 };
 
 struct Batch {
@@ -37,6 +40,9 @@ struct Batch {
     std::uint32_t indexCount = 0;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    /// Where the batch's vertex properties start in BatchGeometry::params, and how many vec4s a vertex has.
+    std::uint32_t paramOffset = 0;
+    std::uint32_t paramSlots = 0;
     /// Draw items merged here.
     std::uint32_t itemCount = 0;
     /// Pixels of the target the batch may touch besides the viewport (see DrawItem::clip).

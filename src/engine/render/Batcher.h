@@ -13,4 +13,8 @@ public:
     /// with colorInVertices the tint goes into the vertex colours so differing colours still merge.
     static void Build(const std::vector<DrawItem>& items, BatchGeometry& geometry,
                       std::vector<Batch>& batches);
+    /// Appends the item's vertex properties (its shader's slots, block over material) for each of its
+    /// vertexCount vertices.
+    static void AppendVertexProperties(const DrawItem& item, std::size_t vertexCount,
+                                       std::vector<float>& params);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -49,7 +50,46 @@ std::map<std::string, std::unique_ptr<Shader>, std::less<>>& Registry() {
 }
 } // namespace
 
+VertexPropertySlot VertexPropertySlot::Parse(std::string_view text) {
+    VertexPropertySlot slot;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) {
+            continue;
+        }
+        Part part;
+        const std::size_t dot = word.find('.');
+        part.name = std::string(word.substr(0, dot));
+        if (dot != std::string_view::npos) {
+            for (const char c : word.substr(dot + 1)) {
+                const std::size_t index = std::string_view("xyzw").find(c);
+                part.components.push_back(index != std::string_view::npos ? static_cast<int>(index) : 0);
+            }
+        }
+        slot.parts.push_back(std::move(part));
+    }
+    return slot;
+}
+
+bool Shader::IsVertexProperty(std::string_view property) const {
+    for (const VertexPropertySlot& slot : vertexProperties) {
+        for (const VertexPropertySlot::Part& part : slot.parts) {
+            if (part.name == property) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 const Shader& Shader::Register(Shader shader) {
+    if (shader.vertexProperties.size() > static_cast<std::size_t>(kMaxVertexPropertySlots)) {
+        Log::Error("Shader " + shader.name + " has more vertex property slots than the renderer passes");
+        shader.vertexProperties.resize(kMaxVertexPropertySlots);
+    }
     auto& registry = Registry();
     auto found = registry.find(shader.name);
     if (found == registry.end()) {

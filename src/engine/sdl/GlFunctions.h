@@ -57,6 +57,8 @@
     X(BUFFERDATA, BufferData)                            \
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray)  \
     X(VERTEXATTRIBPOINTER, VertexAttribPointer)          \
+    X(DISABLEVERTEXATTRIBARRAY, DisableVertexAttribArray) \
+    X(VERTEXATTRIB4F, VertexAttrib4f)                    \
     X(GENVERTEXARRAYS, GenVertexArrays)                  \
     X(DELETEVERTEXARRAYS, DeleteVertexArrays)            \
     X(BINDVERTEXARRAY, BindVertexArray)                  \

@@ -2,6 +2,8 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderTexture.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr GLuint kPositionAttribute = 0;
 constexpr GLuint kUvAttribute = 1;
 constexpr GLuint kColorAttribute = 2;
+/// "a_prop0" onwards: the shader's per-vertex properties.
+constexpr GLuint kFirstPropertyAttribute = 3;
 
 /// The device copy of a texture; a render texture also has its framebuffer. It frees them only while
 /// the renderer (and so its context) is alive.
@@ -65,6 +69,7 @@ struct GlRenderer::State {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
+    GLuint paramVbo = 0;
     // Programs by shader, its revision and the enabled keywords; a failed compile is kept as id 0.
     std::map<std::tuple<const Shader*, std::uint64_t, std::string>, GlProgram> programs;
     const RenderTexture* boundTarget = nullptr;
@@ -111,6 +116,10 @@ struct GlRenderer::State {
         gl->BindAttribLocation(id, kPositionAttribute, "a_position");
         gl->BindAttribLocation(id, kUvAttribute, "a_uv");
         gl->BindAttribLocation(id, kColorAttribute, "a_color");
+        for (int slot = 0; slot < Shader::kMaxVertexPropertySlots; ++slot) {
+            const std::string name = "a_prop" + std::to_string(slot);
+            gl->BindAttribLocation(id, kFirstPropertyAttribute + static_cast<GLuint>(slot), name.c_str());
+        }
         gl->LinkProgram(id);
         gl->DeleteShader(vs);
         gl->DeleteShader(fs);
@@ -272,6 +281,40 @@ struct GlRenderer::State {
         gl->BufferData(GL_ELEMENT_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
                        geometry.indices.data(), GL_STREAM_DRAW);
+        if (!geometry.params.empty()) {
+            gl->BindBuffer(GL_ARRAY_BUFFER, paramVbo);
+            gl->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.params.size() * sizeof(float)),
+                           geometry.params.data(), GL_STREAM_DRAW);
+        }
+    }
+
+    /// Points the vertex inputs at the batch's own vertices (its indices count from its first one).
+    void PointAttributes(const Batch& batch) {
+        const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+        const std::size_t base = static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex);
+        gl->BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl->VertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, x)));
+        gl->VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, u)));
+        gl->VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(base + offsetof(BatchVertex, r)));
+        if (batch.paramSlots > 0) {
+            gl->BindBuffer(GL_ARRAY_BUFFER, paramVbo);
+        }
+        const auto paramStride = static_cast<GLsizei>(batch.paramSlots * 4U * sizeof(float));
+        for (GLuint slot = 0; slot < static_cast<GLuint>(Shader::kMaxVertexPropertySlots); ++slot) {
+            const GLuint attribute = kFirstPropertyAttribute + slot;
+            if (slot < batch.paramSlots) {
+                const std::size_t offset = (batch.paramOffset + slot * 4U) * sizeof(float);
+                gl->EnableVertexAttribArray(attribute);
+                gl->VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, paramStride,
+                                        reinterpret_cast<const void*>(offset));
+            } else {
+                gl->DisableVertexAttribArray(attribute);
+                gl->VertexAttrib4f(attribute, 0.0f, 0.0f, 0.0f, 0.0f);
+            }
+        }
     }
 
     /// The viewport, cut down to the batch's clip rectangle when it has one.
@@ -299,6 +342,7 @@ struct GlRenderer::State {
                 continue;
             }
             gl->UseProgram(program.id);
+            PointAttributes(batch);
             SetBlend(batch.blend);
             SetUniforms(program, batch, viewProjection);
             gl->DrawElements(
@@ -316,6 +360,7 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     gl.GenVertexArrays(1, &state_->vao);
     gl.GenBuffers(1, &state_->vbo);
     gl.GenBuffers(1, &state_->ibo);
+    gl.GenBuffers(1, &state_->paramVbo);
     gl.BindVertexArray(state_->vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, state_->vbo);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
@@ -344,6 +389,7 @@ GlRenderer::~GlRenderer() {
     }
     gl.DeleteBuffers(1, &state_->vbo);
     gl.DeleteBuffers(1, &state_->ibo);
+    gl.DeleteBuffers(1, &state_->paramVbo);
     gl.DeleteVertexArrays(1, &state_->vao);
 }
 
@@ -427,6 +473,12 @@ void GlRenderer::BlitTexture(const Texture& source, const RenderTexture* destina
     batch.indexCount = 6;
     batch.vertexCount = 4;
     batch.itemCount = 1;
+    if (material != nullptr && !material->shader().vertexProperties.empty()) {
+        DrawItem item;
+        item.material = material;
+        Batcher::AppendVertexProperties(item, quad.vertices.size(), quad.params);
+        batch.paramSlots = static_cast<std::uint32_t>(material->shader().vertexProperties.size());
+    }
     state_->Draw(quad, {batch}, Matrix4x4::identity());
 }
 

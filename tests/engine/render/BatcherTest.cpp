@@ -169,3 +169,43 @@ TEST_F(BatcherTest, BrokenAndEmptyMeshesAreSkippedWithoutBreakingTheRun) {
     EXPECT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{2}));
     EXPECT_EQ(geometry.vertices.size(), 8U);
 }
+
+TEST_F(BatcherTest, VertexPropertiesKeepDifferentValuesInOneCallAndUniformsStillSplit) {
+    Shader packed;
+    packed.name = "Test/VertexProperties";
+    packed.vertexSource = "void main() {}";
+    packed.fragmentSource = "void main() {}";
+    packed.colorInVertices = true;
+    packed.vertexProperties = {VertexPropertySlot::Parse("_shift _pivot.yx _amount"),
+                               VertexPropertySlot::Parse("_rect")};
+    Shader::Register(packed);
+    Material shared("Test/VertexProperties");
+    shared.SetFloat("_amount", 9.0f); // the material's value where a block has none
+
+    MaterialPropertyBlock first;
+    first.SetFloat("_shift", 0.25f);
+    first.SetVector("_pivot", {1.0f, 2.0f, 3.0f, 4.0f});
+    first.SetVector("_rect", {5.0f, 6.0f, 7.0f, 8.0f});
+    MaterialPropertyBlock second = first;
+    second.SetFloat("_shift", -0.5f);
+    second.SetFloat("_amount", 3.0f);
+    MaterialPropertyBlock uniform = first;
+    uniform.SetFloat("_notInVertices", 1.0f);
+
+    std::vector<DrawItem> items{Item(shared, atlas), Item(shared, atlas), Item(shared, atlas)};
+    items[0].block = &first;
+    items[1].block = &second;
+    items[2].block = &uniform;
+    const std::vector<Batch> batches = Build(items);
+    ASSERT_EQ(ItemCounts(batches), (std::vector<std::uint32_t>{2, 1})) << "a uniform of its own splits";
+    EXPECT_EQ(batches[0].paramSlots, 2U);
+    EXPECT_EQ(batches[1].paramOffset, 2U * 4U * 8U) << "after eight vertices of two vec4s";
+    const auto slots = [&](std::size_t vertex) {
+        const float* p = geometry.params.data() + vertex * 8;
+        return std::vector<float>(p, p + 8);
+    };
+    EXPECT_EQ(slots(0), (std::vector<float>{0.25f, 2.0f, 1.0f, 9.0f, 5.0f, 6.0f, 7.0f, 8.0f}));
+    EXPECT_EQ(slots(7), (std::vector<float>{-0.5f, 2.0f, 1.0f, 3.0f, 5.0f, 6.0f, 7.0f, 8.0f}));
+    EXPECT_EQ(geometry.indices[6], 4U) << "indices count from their batch's first vertex";
+    EXPECT_EQ(geometry.indices[12], 0U);
+}
