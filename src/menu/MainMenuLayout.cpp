@@ -10,12 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISprites.h"
 #include "look/CanvasFit.h"
 #include "look/GameLook.h"
 #include "look/LookWidgets.h"
+#include "look/RoundedPicture.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsLayout.h"
 #include "menu/PuzzleSettingsManager.h"
@@ -107,8 +109,8 @@ void BuildContinueCard(RectTransform* screen, MainMenuManager* menu, const GameL
     border->raycastTarget = false;
     RectTransform* thumbnail = RectTransform::Create("Puzzle Image", frame);
     thumbnail->StretchToParent(6.0f, 6.0f, 6.0f, 6.0f);
-    menu->puzzleImage = thumbnail->gameObject().AddComponent<Image>();
-    menu->puzzleImage->raycastTarget = false;
+    menu->puzzleImage = RoundedPicture::AddTo(thumbnail, 26.0f);
+    menu->puzzleImage->image().raycastTarget = false;
 
     const float columnX = 48.0f + 352.0f + 48.0f;
     const float columnWidth = size.x - columnX - 48.0f;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "look/RoundedPicture.h"
 #include "platform/assets/AssetDelivery.h"
 #include "platform/localization/Localization.h"
 #include "puzzle/SharedAssetsData.h"

@@ -28,6 +28,7 @@ class Image;
 class Localization;
 class PuzzleSettingsManager;
 class RectTransform;
+class RoundedPicture;
 class SharedAssetsData;
 class Slider;
 class SpriteListData;
@@ -46,7 +47,7 @@ public:
     GameObject* continuePanel = nullptr;
     /// Shown in the continue panel's place while there is nothing to continue.
     GameObject* continuePlaceholder = nullptr;
-    Image* puzzleImage = nullptr;
+    RoundedPicture* puzzleImage = nullptr;
     SpriteListData* puzzleImages = nullptr;
     Slider* bgmSlider = nullptr;
     Slider* sfxSlider = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "look/ChoiceLook.h"
 #include "look/GameLook.h"
 #include "look/LookWidgets.h"
+#include "look/RoundedPicture.h"
 #include "look/SwitchLook.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsManager.h"
@@ -109,7 +111,7 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
         border->SetColor(m->borderNormalColor);
         RectTransform* slot = RectTransform::Create("Slot " + std::to_string(i), frame);
         slot->StretchToParent(kFrame, kFrame, kFrame, kFrame);
-        auto* picture = slot->gameObject().AddComponent<Image>();
+        RoundedPicture* picture = RoundedPicture::AddTo(slot, 28.0f);
         auto* button = slot->gameObject().AddComponent<Button>();
         L::AddFeel(button);
         button->onClick.AddListener([m, i] { m->SelectImage(i); });
@@ -138,8 +140,8 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
     chosenBorder->SetColor(in.look.accent);
     RectTransform* chosenPicture = RectTransform::Create("Prechosen Picture", chosen);
     chosenPicture->StretchToParent(kFrame, kFrame, kFrame, kFrame);
-    m->puzzleImagePrechosen = chosenPicture->gameObject().AddComponent<Image>();
-    m->puzzleImagePrechosen->raycastTarget = false;
+    m->puzzleImagePrechosen = RoundedPicture::AddTo(chosenPicture, 32.0f);
+    m->puzzleImagePrechosen->image().raycastTarget = false;
     m->puzzleImagePrechosenFrame = &chosen->gameObject();
     chosen->gameObject().SetActive(false);
 }

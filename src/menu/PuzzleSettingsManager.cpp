@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "look/ChoiceLook.h"
+#include "look/RoundedPicture.h"
 #include "menu/MainMenuManager.h"
 #include "platform/localization/Localization.h"
 #include "puzzle/SharedAssetsData.h"

@@ -20,6 +20,7 @@ class GameObject;
 class Image;
 class Localization;
 class RectTransform;
+class RoundedPicture;
 class SharedAssetsData;
 class Slider;
 class SpriteListData;
@@ -39,8 +40,8 @@ public:
     std::vector<int> piecesAmounts;
     std::vector<Button*> ConnectorTypeButtons;
     Toggle* rotatablePiecesToggle = nullptr;
-    std::vector<Image*> puzzleImages;
-    Image* puzzleImagePrechosen = nullptr;
+    std::vector<RoundedPicture*> puzzleImages;
+    RoundedPicture* puzzleImagePrechosen = nullptr;
     std::vector<Image*> puzzleImageBorders;
     SpriteListData* puzzleImagesData = nullptr;
     SharedAssetsData* sharedAssetsData = nullptr;

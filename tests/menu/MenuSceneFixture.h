@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "look/RoundedPicture.h"
 #include "menu/MainMenuLayout.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsManager.h"
