@@ -12,6 +12,7 @@ packages=(
     nlohmann-json3-dev libssl-dev libpng-dev libturbojpeg0-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev openssl
     xvfb xauth
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -9,9 +9,17 @@
 
 std::filesystem::path AssetLocator::Find(const std::filesystem::path& executable) {
     std::error_code ec;
-    const std::filesystem::path beside = executable.parent_path() / "assets";
-    if (!executable.empty() && std::filesystem::is_directory(beside, ec)) {
-        return beside;
+    if (!executable.empty()) {
+        const std::filesystem::path beside = executable.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) {
+            return beside;
+        }
+        // Installed under a prefix: PREFIX/bin/tessellune and PREFIX/share/tessellune.
+        const std::filesystem::path installed =
+            executable.parent_path().parent_path() / "share" / "tessellune";
+        if (std::filesystem::is_directory(installed / "config", ec)) {
+            return installed;
+        }
     }
     const std::filesystem::path built = TESSELLUNE_ASSETS_DIR;
     if (std::filesystem::is_directory(built, ec)) {

@@ -287,7 +287,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 break;
             }
         } else if ((name == "--headless" || name == "--log" || name == "--help" || name == "-h" ||
-                    name == "--rotate" || name == "--continue") &&
+                    name == "--version" || name == "--rotate" || name == "--continue") &&
                    inlineValue) {
             parser.Fail(name + " takes no value");
             break;
@@ -302,6 +302,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             parser.result.options.log = true;
         } else if (name == "--help" || name == "-h") {
             parser.result.options.showHelp = true;
+        } else if (name == "--version") {
+            parser.result.options.showVersion = true;
         } else if (name.rfind("-", 0) == 0) {
             parser.Fail("unknown option '" + args[i] + "' (see --help)");
             break;
@@ -333,5 +335,6 @@ std::string CommandLine::Usage() {
            "  --continue         resume the save's unfinished puzzle after start-up\n"
            "  --state-file FILE  keep FILE rewritten with a JSON description of the game\n"
            "  --log              keep the log on standard error\n"
+           "  --version          print the version\n"
            "  --help             show this text\n";
 }

@@ -22,6 +22,7 @@ struct GameOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool showHelp = false;
+    bool showVersion = false;
     /// A puzzle to open once the game has started: catalogue picture, columns x rows, connector shape,
     /// turned pieces, and the seed of the random generator (connectors, turns and tray order repeat).
     std::optional<std::string> puzzle;

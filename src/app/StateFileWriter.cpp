@@ -75,15 +75,14 @@ Json StateFileWriter::Describe() {
     return out;
 }
 
-std::string StateFileWriter::Signature(bool withButtons) const {
-    std::string signature = SceneManager::ActiveScene().name() + "|" + std::to_string(Screen::width()) + "x" +
-                            std::to_string(Screen::height());
+std::string StateFileWriter::Signature() const {
+    // Appended piece by piece: GCC 12 warns falsely about chains of string additions here.
+    std::string signature = SceneManager::ActiveScene().name();
+    signature.append(1, '|').append(std::to_string(Screen::width())).append(1, 'x');
+    signature.append(std::to_string(Screen::height()));
     if (const SceneStateReporter* reporter = SceneStateReporter::Instance; reporter != nullptr) {
-        signature.append("|").append(reporter->SceneName()).append("#");
+        signature.append(1, '|').append(reporter->SceneName()).append(1, '#');
         signature.append(std::to_string(reporter->StateRevision()));
-    }
-    if (withButtons) {
-        signature.append("|").append(Buttons().dump());
     }
     return signature;
 }
@@ -94,7 +93,7 @@ void StateFileWriter::LateUpdate() {
         return;
     }
     const bool lookAtButtons = ++framesSinceButtons_ >= kButtonCheckFrames;
-    std::string signature = Signature(false);
+    std::string signature = Signature();
     if (lookAtButtons) {
         framesSinceButtons_ = 0;
         std::string buttons = Buttons().dump();

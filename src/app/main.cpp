@@ -1,6 +1,7 @@
 // Entry point of the game.
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "engine/core/Application.h"
 
 #include <cstdio>
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.showHelp) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.showVersion) {
+        std::printf("%s %s\n", Application::productName().c_str(), Application::version().c_str());
         return 0;
     }
     if (const std::string error = CommandLine::PrepareFolders(parsed.options); !error.empty()) {

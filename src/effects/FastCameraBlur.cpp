@@ -3,6 +3,7 @@
 
 #include "effects/DownsampleChain.h"
 #include "effects/EffectShaders.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -55,6 +56,8 @@ void FastCameraBlur::Update() {
     if (targetFps > 0 && elapsedTime >= 1.0f / static_cast<float>(targetFps)) {
         elapsedTime = 0.0f;
         RenderCamera();
+    } else if (cam != nullptr && cam->ViewChangedSinceRender()) {
+        FrameScheduler::RequestFrame(); // a changed view is rendered at the next slot; an unchanged one waits
     }
 }
 

@@ -2,6 +2,7 @@
 #include "effects/SpriteShiny.h"
 
 #include "effects/EffectShaders.h"
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -94,11 +95,28 @@ void SpriteShiny::OnDisable() {
 
 void SpriteShiny::Update() {
     if (play) {
-        Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        // The pause between loops may be slept through: its time counts too.
+        Advance(updateMode == UpdateMode::UnscaledTime
+                    ? Time::unscaledDeltaTime() + Time::idleTime()
+                    : Time::deltaTime() + Time::idleTime() * Time::timeScale());
+        RequestFrames();
     }
     if (isDirty) {
         SendParameters();
         isDirty = false;
+    }
+}
+
+void SpriteShiny::RequestFrames() const {
+    if (!play) {
+        return;
+    }
+    // The pause between two loops shows nothing moving: sleep through it (on the clock it counts on).
+    const float scale = updateMode == UpdateMode::UnscaledTime ? 1.0f : Time::timeScale();
+    if (_time < 0.0f && scale > 0.0f) {
+        FrameScheduler::RequestFrameIn(-_time / scale);
+    } else if (_time >= 0.0f) {
+        FrameScheduler::RequestFrame();
     }
 }
 

@@ -65,5 +65,7 @@ protected:
 
 private:
     void Advance(float dt);
+    /// Frames while the shine sweeps, and a wake-up at the end of the pause between loops.
+    void RequestFrames() const;
     void SendParameters();
 };

@@ -13,6 +13,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
@@ -263,6 +264,24 @@ TEST_F(EngineIdleTest, AnAnimatorStateKeepsFramesComingUntilItsEnd) {
     EXPECT_LE(updates, 32);
     EXPECT_TRUE(animator->IsInState("Rest"));
     EXPECT_GT(run.secondsWaited, 2.3);
+}
+
+TEST_F(EngineIdleTest, AParticleEffectKeepsFramesComingUntilItsLastParticleIsGone) {
+    ParticleSystem* effect = square_->AddComponent<ParticleSystem>();
+    effect->playOnAwake = false;
+    effect->duration = 0.5f;
+    effect->rateOverTime = 0.0f;
+    effect->bursts.push_back({0.0f, 5});
+    effect->startLifetime = {1.0f, 1.0f};
+    effect->startSpeed = {0.0f, 0.0f}; // still particles: only the effect's own request keeps it going
+    SettleIdle();
+    DelayedCalls::Invoke([effect] { effect->Play(); }, 0.5f);
+    const Activity run = RunFor(4.0);
+    EXPECT_EQ(effect->particleCount(), 0);
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_GE(run.framesRun, 55) << "a second of particles at full rate";
+    EXPECT_LE(run.framesRun, 70);
+    EXPECT_GT(run.secondsWaited, 2.4);
 }
 
 TEST_F(EngineIdleTest, WorkPostedFromAnotherThreadWakesASleepingGameRun) {

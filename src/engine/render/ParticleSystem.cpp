@@ -1,6 +1,7 @@
 // Emission, motion and the quad mesh of a particle system.
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -43,6 +44,9 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (playing_ || !particles_.empty()) {
+        FrameScheduler::RequestFrame(); // the effect moves on by itself until its last particle is gone
+    }
 }
 
 void ParticleSystem::Reserve() {
