@@ -219,6 +219,8 @@ public:
 
     // Tutorial.
     void CloseTutorial();
+    /// The buttons' click, at half the effects volume.
+    void PlayClickSound();
 
     // What pieces ask of the board.
     Vector2 GetPuzzleSize() const override { return puzzleSize; }

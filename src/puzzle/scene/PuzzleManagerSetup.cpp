@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "puzzle/PuzzlePiece.h"
+#include "puzzle/SharedAssetsData.h"
 #include "puzzle/SpriteMesh.h"
 #include "puzzle/scene/PuzzleManager.h"
 #include "screen/CameraFixer.h"
@@ -260,7 +261,16 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
     isPaused = true;
 }
 
+void PuzzleManager::PlayClickSound() {
+    if (scene.sfxAudio != nullptr && gameManager != nullptr && gameManager->sharedAssetsData != nullptr &&
+        gameManager->sharedAssetsData->menuButtonClickSound != nullptr) {
+        scene.sfxAudio->PlayOneShot(gameManager->sharedAssetsData->menuButtonClickSound,
+                                    gameManager->GetSfxVolume(0.5f));
+    }
+}
+
 void PuzzleManager::CloseTutorial() {
+    PlayClickSound();
     for (GameObject* object : {scene.tutorialOverlayPanel, scene.piecesCanvas, scene.tutorialCloseButton}) {
         if (object != nullptr) {
             object->SetActive(false);
