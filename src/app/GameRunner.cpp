@@ -9,6 +9,7 @@
 #include "app/StateFileWriter.h"
 #include "app/WindowControls.h"
 #include "app/WindowSettings.h"
+#include "catalogue/SpriteCatalogueLoader.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/TextRasterizer.h"
 #include "platform/browser/DesktopUrlOpener.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -76,6 +78,16 @@ ChosenBackend ChooseBackend(const GameOptions& options) {
     chosen.backend = std::move(headless);
     return chosen;
 }
+/// Whether the catalogue lists a built-in picture of that name (read from the list, nothing decoded).
+bool IsCataloguePicture(const std::string& name) {
+    SpriteCatalogueLoader reader(SpriteCatalogueLoader::DefaultFile());
+    if (!reader.Read()) {
+        return false;
+    }
+    const std::vector<std::string>& names = reader.BuiltInNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 GameSessionOptions SessionOptions(const GameOptions& options) {
     GameSessionOptions session;
     if (options.cloudDir) {
@@ -91,21 +103,18 @@ int GameRunner::Run(const GameOptions& options, const char* argv0) {
         Paths::SetPersistentDataPath(*options.dataDir);
     }
     Log::KeepOn(options.log);
+    // A refused command line prints its one line and nothing else.
+    if (options.puzzle && !IsCataloguePicture(*options.puzzle)) {
+        std::fprintf(stderr, "tessellune: --puzzle: no picture named '%s' in the catalogue\n",
+                     options.puzzle->c_str());
+        return CommandLine::kUsageError;
+    }
     Log::Info("Assets in " + Paths::AssetsPath().string());
     Application::SetTargetFrameRate(kTargetFrameRate);
     DesktopUrlOpener::Install();
 
     ChosenBackend chosen = ChooseBackend(options);
     auto session = std::make_unique<GameSession>(SessionOptions(options));
-    if (options.puzzle && session->content().catalogue().GetSprite(*options.puzzle) == nullptr) {
-        std::fprintf(stderr, "tessellune: --puzzle: no picture named '%s' in the catalogue\n",
-                     options.puzzle->c_str());
-        session.reset();
-        TextRasterizer::SetCurrent(nullptr);
-        chosen.backend.reset();
-        Audio::Reset();
-        return CommandLine::kUsageError;
-    }
     if (options.puzzle || options.continuePuzzle) {
         PuzzleLaunch::Request request;
         if (options.puzzle) {

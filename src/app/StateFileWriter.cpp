@@ -75,21 +75,14 @@ Json StateFileWriter::Describe() {
     return out;
 }
 
-std::string StateFileWriter::Signature(bool withButtons) const {
-    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on a chain of string additions here.
+std::string StateFileWriter::Signature() const {
+    // Appended piece by piece: GCC 12 warns falsely about chains of string additions here.
     std::string signature = SceneManager::ActiveScene().name();
-    signature.append("|")
-        .append(std::to_string(Screen::width()))
-        .append("x")
-        .append(std::to_string(Screen::height()));
+    signature.append(1, '|').append(std::to_string(Screen::width())).append(1, 'x');
+    signature.append(std::to_string(Screen::height()));
     if (const SceneStateReporter* reporter = SceneStateReporter::Instance; reporter != nullptr) {
-        signature.append("|")
-            .append(reporter->SceneName())
-            .append("#")
-            .append(std::to_string(reporter->StateRevision()));
-    }
-    if (withButtons) {
-        signature.append("|").append(Buttons().dump());
+        signature.append(1, '|').append(reporter->SceneName()).append(1, '#');
+        signature.append(std::to_string(reporter->StateRevision()));
     }
     return signature;
 }
@@ -100,7 +93,7 @@ void StateFileWriter::LateUpdate() {
         return;
     }
     const bool lookAtButtons = ++framesSinceButtons_ >= kButtonCheckFrames;
-    std::string signature = Signature(false);
+    std::string signature = Signature();
     if (lookAtButtons) {
         framesSinceButtons_ = 0;
         std::string buttons = Buttons().dump();

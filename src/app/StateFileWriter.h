@@ -34,7 +34,7 @@ protected:
 private:
     /// What decides whether the file is out of date (the pieces' positions are not in it: their changes
     /// move the scene's revision).
-    std::string Signature(bool withButtons) const;
+    std::string Signature() const;
     void Write();
 
     std::filesystem::path file_;

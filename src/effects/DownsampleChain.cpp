@@ -54,7 +54,11 @@ DownsampleChain::Record(CommandBuffer& commands, const std::shared_ptr<const Tex
         return temporaries;
     }
     if (blur != nullptr) {
+        // Blurred at the smallest level, the picture goes up in one filtered copy: stepping back up
+        // through the levels would add little smoothing and, on software GL, most of the cost.
         RecordSeparableBlur(commands, chain.back(), blur, temporaries);
+        commands.BlitCommand(chain.back(), destination);
+        return temporaries;
     }
     for (std::size_t i = chain.size() - 1; i > 0; --i) {
         commands.BlitCommand(chain[i], chain[i - 1]);

@@ -16,7 +16,8 @@ public:
     /// fewer than `levels` levels and both sides at least 2) and back up into destination (null = the
     /// screen). With one level, or when the first step down is already too small, source is copied
     /// straight through. blur, when given, is a "Hidden/SeparableBlur" material run across and down at
-    /// the smallest level. Returns the temporaries used, to give back once the list has run.
+    /// the smallest level, which then goes to destination in one filtered copy. Returns the temporaries
+    /// used, to give back once the list has run.
     static std::vector<std::shared_ptr<RenderTexture>>
     Record(CommandBuffer& commands, const std::shared_ptr<const Texture>& source, int width, int height,
            const std::shared_ptr<RenderTexture>& destination, float downsample, int levels,

@@ -22,7 +22,7 @@ public:
 
     /// Width of the rim, as a share of the cell, and its colour at the outline (it fades to white inward).
     static constexpr float rimWidth = 0.035f;
-    static constexpr Color rimColor{0.6f, 0.6f, 0.6f, 1.0f};
+    static constexpr Color rimColor{0.5f, 0.5f, 0.5f, 1.0f};
     /// How far the shadow's fringe reaches beyond the outline, as a share of the cell.
     static constexpr float shadowFringe = 0.09f;
 

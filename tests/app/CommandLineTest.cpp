@@ -68,6 +68,38 @@ TEST_F(CommandLineTest, AcceptsEveryOptionInBothForms) {
     EXPECT_FALSE(defaults.options.log);
 }
 
+TEST_F(CommandLineTest, APuzzleCanBeAskedForWithItsSizeShapeTurnsAndSeed) {
+    const CommandLineResult r =
+        CommandLine::Parse({"--puzzle", "kitten", "--size", "12x30", "--connector=Circle", "--rotate",
+                            "--seed", "4294967295", "--state-file", In("state.json")});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.puzzle, "kitten");
+    EXPECT_EQ(r.options.puzzleColumns, 12);
+    EXPECT_EQ(r.options.puzzleRows, 30);
+    EXPECT_EQ(r.options.connector, PuzzlePieceConnectorType::Circle);
+    EXPECT_TRUE(r.options.rotate);
+    EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(r.options.stateFile, fs::path(In("state.json")));
+    for (const auto& [name, type] : std::vector<std::pair<std::string, PuzzlePieceConnectorType>>{
+             {"none", PuzzlePieceConnectorType::NoConnector},
+             {"rect", PuzzlePieceConnectorType::Rect},
+             {"trapezoid", PuzzlePieceConnectorType::Trapezoid},
+             {"TRIANGLE", PuzzlePieceConnectorType::Triangle},
+             {"puzzley", PuzzlePieceConnectorType::Puzzley}}) {
+        const CommandLineResult shape = CommandLine::Parse({"--puzzle", "kitten", "--connector", name});
+        ASSERT_TRUE(shape.ok()) << shape.error;
+        EXPECT_EQ(shape.options.connector, type) << name;
+    }
+    const CommandLineResult plain = CommandLine::Parse({"--puzzle", "kitten"});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(plain.options.puzzleColumns, 4);
+    EXPECT_EQ(plain.options.puzzleRows, 4);
+    EXPECT_FALSE(plain.options.seed);
+    const CommandLineResult resume = CommandLine::Parse({"--continue"});
+    ASSERT_TRUE(resume.ok());
+    EXPECT_TRUE(resume.options.continuePuzzle);
+}
+
 TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
     struct Case {
         std::vector<std::string> args;
@@ -99,6 +131,22 @@ TEST_F(CommandLineTest, WrongCommandLinesGiveOneLineNamingTheProblem) {
         {{"--screenshot", In("locked/shot.png")}, "permission denied", true},
         {{"--data-dir", In("locked/sub")}, "permission denied", true},
         {{"--frames", "2", "--bogus", "--frames", "x"}, "unknown option '--bogus'"},
+        {{"--puzzle"}, "--puzzle needs a value"},
+        {{"--puzzle="}, "--puzzle needs a picture name"},
+        {{"--puzzle", "kitten", "--size", "1x4"}, "--size expects COLUMNSxROWS from 2 to 100, got '1x4'"},
+        {{"--puzzle", "kitten", "--size", "4x101"}, "got '4x101'"},
+        {{"--puzzle", "kitten", "--size", "4"}, "--size expects"},
+        {{"--puzzle", "kitten", "--size", "4x4x4"}, "--size expects"},
+        {{"--puzzle", "kitten", "--connector", "hexagon"}, "--connector expects none, rect"},
+        {{"--puzzle", "kitten", "--seed", "-1"}, "--seed expects a whole number"},
+        {{"--puzzle", "kitten", "--seed", "4294967296"}, "--seed expects"},
+        {{"--puzzle", "kitten", "--rotate=yes"}, "--rotate takes no value"},
+        {{"--size", "4x4"}, "need --puzzle NAME"},
+        {{"--rotate"}, "need --puzzle NAME"},
+        {{"--seed", "3"}, "need --puzzle NAME"},
+        {{"--puzzle", "kitten", "--continue"}, "cannot be used together"},
+        {{"--state-file", In("missing/state.json")}, "no such folder"},
+        {{"--state-file", In("")}, "cannot write the state file"},
     };
     for (const Case& c : cases) {
         if (c.needsPermissions && IsRoot()) {
@@ -154,6 +202,11 @@ TEST_F(CommandLineTest, GameExitsWithStatusTwoAndOneLineOnStandardError) {
         ASSERT_FALSE(text.empty()) << args;
         EXPECT_EQ(text.find('\n'), text.size() - 1) << args << ": " << text;
     }
+    // A picture the catalogue does not have is a wrong command line too.
+    const auto [badPicture, badText] =
+        RunGame("--headless --frames 1 --data-dir '" + In("data") + "' --puzzle no_such_picture", err);
+    EXPECT_EQ(badPicture, 2);
+    EXPECT_EQ(badText, "tessellune: --puzzle: no picture named 'no_such_picture' in the catalogue\n");
     const auto [status, text] = RunGame("--help", err);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(text.empty()) << text;

@@ -49,7 +49,8 @@ TEST_F(FastCameraBlurTest, ShrinksThroughTheLevelsAndComesBackToTheDestination) 
     EXPECT_FALSE(cam->enabled()) << "rendered by the blur only";
     renderer.ClearRecords();
     cam->Render();
-    const std::vector<std::pair<int, int>> expected{{540, 960}, {270, 480}, {540, 960}, {1080, 1920}};
+    // Down level by level; blurred at the smallest, then up to the destination in one copy.
+    const std::vector<std::pair<int, int>> expected{{540, 960}, {270, 480}, {1080, 1920}};
     EXPECT_EQ(CopySizes(), expected);
     EXPECT_EQ(renderer.copies().back().destination, target.get());
     // The blur passes' materials lived only as long as the list (the records keep bare pointers).
@@ -58,7 +59,8 @@ TEST_F(FastCameraBlurTest, ShrinksThroughTheLevelsAndComesBackToTheDestination) 
         separable += copy.material != nullptr ? 1 : 0;
     }
     EXPECT_EQ(separable, 2) << "across and down at the smallest level";
-    EXPECT_EQ(RenderTexture::temporaryPoolSize(), 4U) << "every temporary given back, the target not";
+    EXPECT_EQ(RenderTexture::temporaryPoolSize(), 4U)
+        << "every temporary given back (the picture, two levels, the blur pass), the target not";
 }
 
 TEST_F(FastCameraBlurTest, OneLevelCopiesThePictureThroughAndTheRateIsCapped) {

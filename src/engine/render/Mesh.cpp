@@ -10,13 +10,22 @@ void Mesh::Clear() {
 }
 
 Bounds Mesh::bounds() const {
-    if (vertices.empty()) {
-        return {};
+    // Kept until the lists change (the same rule as for backends' copies: a change made in place is
+    // announced with MarkChanged); the list's address and size are checked as well.
+    if (boundsVersion_ == version_ && boundsData_ == vertices.data() && boundsCount_ == vertices.size()) {
+        return bounds_;
     }
-    Bounds b{vertices.front(), vertices.front()};
-    for (const Vector3& v : vertices) {
-        b.Encapsulate(v);
+    Bounds b;
+    if (!vertices.empty()) {
+        b = {vertices.front(), vertices.front()};
+        for (const Vector3& v : vertices) {
+            b.Encapsulate(v);
+        }
     }
+    bounds_ = b;
+    boundsVersion_ = version_;
+    boundsData_ = vertices.data();
+    boundsCount_ = vertices.size();
     return b;
 }
 

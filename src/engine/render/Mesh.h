@@ -21,7 +21,7 @@ public:
     std::vector<int> triangles;
 
     void Clear();
-    /// Box around the vertices (zero box when there are none).
+    /// Box around the vertices (zero box when there are none); computed once per change of the lists.
     Bounds bounds() const;
     /// Call after changing the lists directly, so backends that keep copies notice.
     void MarkChanged() { ++version_; }
@@ -35,4 +35,8 @@ public:
 
 private:
     std::uint64_t version_ = 1;
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;
+    mutable const Vector3* boundsData_ = nullptr;
+    mutable std::size_t boundsCount_ = 0;
 };

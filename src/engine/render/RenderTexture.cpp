@@ -5,9 +5,10 @@
 #include <vector>
 
 namespace {
-// Effects borrow a few textures a frame; sizes change when the window does, so the oldest of a
+// Effects borrow a few textures a frame (a blurred camera: its picture, its levels and a blur pass);
+// sizes change when the window does, so the oldest of a
 // larger pool are let go instead of kept for every size ever seen.
-constexpr std::size_t kMaxPooled = 4;
+constexpr std::size_t kMaxPooled = 8;
 
 std::vector<std::shared_ptr<RenderTexture>>& Pool() {
     static std::vector<std::shared_ptr<RenderTexture>> pool;

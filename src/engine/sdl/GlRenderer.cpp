@@ -67,9 +67,17 @@ struct GlRenderer::State {
     std::shared_ptr<GlFunctions> gl = std::make_shared<GlFunctions>();
     bool ok = false;
     GLuint vao = 0;
-    GLuint vbo = 0;
-    GLuint ibo = 0;
-    GLuint paramVbo = 0;
+    /// Where a draw's vertices, indices and vertex properties are.
+    struct Buffers {
+        GLuint vbo = 0;
+        GLuint ibo = 0;
+        GLuint params = 0;
+    };
+    Buffers frame;
+    /// Blits draw the same quad every time: it stays in buffers of its own, so a chain of blits does not
+    /// replace buffers the previous blit is still drawing from (which makes the driver wait for it).
+    Buffers blit;
+    bool blitQuadUploaded = false;
     // Programs by shader, its revision and the enabled keywords; a failed compile is kept as id 0.
     std::map<std::tuple<const Shader*, std::uint64_t, std::string>, GlProgram> programs;
     const RenderTexture* boundTarget = nullptr;
@@ -278,28 +286,28 @@ struct GlRenderer::State {
         }
     }
 
-    void Upload(const BatchGeometry& geometry) {
+    void Upload(const BatchGeometry& geometry, const Buffers& buffers) {
         gl->BindVertexArray(vao);
-        gl->BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl->BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
         gl->BufferData(GL_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(BatchVertex)),
                        geometry.vertices.data(), GL_STREAM_DRAW);
-        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
         gl->BufferData(GL_ELEMENT_ARRAY_BUFFER,
                        static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
                        geometry.indices.data(), GL_STREAM_DRAW);
         if (!geometry.params.empty()) {
-            gl->BindBuffer(GL_ARRAY_BUFFER, paramVbo);
+            gl->BindBuffer(GL_ARRAY_BUFFER, buffers.params);
             gl->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.params.size() * sizeof(float)),
                            geometry.params.data(), GL_STREAM_DRAW);
         }
     }
 
     /// Points the vertex inputs at the batch's own vertices (its indices count from its first one).
-    void PointAttributes(const Batch& batch) {
+    void PointAttributes(const Batch& batch, const Buffers& buffers) {
         const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
         const std::size_t base = static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex);
-        gl->BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl->BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
         gl->VertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<const void*>(base + offsetof(BatchVertex, x)));
         gl->VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
@@ -307,7 +315,7 @@ struct GlRenderer::State {
         gl->VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<const void*>(base + offsetof(BatchVertex, r)));
         if (batch.paramSlots > 0) {
-            gl->BindBuffer(GL_ARRAY_BUFFER, paramVbo);
+            gl->BindBuffer(GL_ARRAY_BUFFER, buffers.params);
         }
         const auto paramStride = static_cast<GLsizei>(batch.paramSlots * 4U * sizeof(float));
         for (GLuint slot = 0; slot < static_cast<GLuint>(Shader::kMaxVertexPropertySlots); ++slot) {
@@ -345,7 +353,14 @@ struct GlRenderer::State {
 
     void Draw(const BatchGeometry& geometry, const std::vector<Batch>& batches,
               const Matrix4x4& viewProjection) {
-        Upload(geometry);
+        Upload(geometry, frame);
+        DrawUploaded(batches, viewProjection, frame);
+    }
+
+    void DrawUploaded(const std::vector<Batch>& batches, const Matrix4x4& viewProjection,
+                      const Buffers& buffers) {
+        gl->BindVertexArray(vao);
+        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
         for (const Batch& batch : batches) {
             SetScissor(batch);
             const std::vector<std::string> none;
@@ -355,7 +370,7 @@ struct GlRenderer::State {
                 continue;
             }
             gl->UseProgram(program.id);
-            PointAttributes(batch);
+            PointAttributes(batch, buffers);
             SetBlend(batch.blend);
             SetUniforms(program, batch, viewProjection);
             gl->DrawElements(
@@ -371,11 +386,13 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
         return;
     }
     gl.GenVertexArrays(1, &state_->vao);
-    gl.GenBuffers(1, &state_->vbo);
-    gl.GenBuffers(1, &state_->ibo);
-    gl.GenBuffers(1, &state_->paramVbo);
+    for (State::Buffers* buffers : {&state_->frame, &state_->blit}) {
+        gl.GenBuffers(1, &buffers->vbo);
+        gl.GenBuffers(1, &buffers->ibo);
+        gl.GenBuffers(1, &buffers->params);
+    }
     gl.BindVertexArray(state_->vao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, state_->vbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, state_->frame.vbo);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     gl.EnableVertexAttribArray(kPositionAttribute);
     gl.VertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
@@ -400,9 +417,11 @@ GlRenderer::~GlRenderer() {
             gl.DeleteProgram(program.id);
         }
     }
-    gl.DeleteBuffers(1, &state_->vbo);
-    gl.DeleteBuffers(1, &state_->ibo);
-    gl.DeleteBuffers(1, &state_->paramVbo);
+    for (State::Buffers* buffers : {&state_->frame, &state_->blit}) {
+        gl.DeleteBuffers(1, &buffers->vbo);
+        gl.DeleteBuffers(1, &buffers->ibo);
+        gl.DeleteBuffers(1, &buffers->params);
+    }
     gl.DeleteVertexArrays(1, &state_->vao);
 }
 
@@ -416,6 +435,12 @@ const char* GlRenderer::versionString() const {
     }
     const auto* version = reinterpret_cast<const char*>(state_->gl->GetString(GL_VERSION));
     return version != nullptr ? version : "unknown";
+}
+
+void GlRenderer::WaitUntilDrawn() {
+    if (state_->ok) {
+        state_->gl->Finish();
+    }
 }
 
 void GlRenderer::BeginFrame() {
@@ -504,13 +529,18 @@ void GlRenderer::BlitTexture(const Texture& source, const RenderTexture* destina
     batch.indexCount = 6;
     batch.vertexCount = 4;
     batch.itemCount = 1;
-    if (material != nullptr && !material->shader().vertexProperties.empty()) {
+    const bool withProperties = material != nullptr && !material->shader().vertexProperties.empty();
+    if (withProperties) {
         DrawItem item;
         item.material = material;
         Batcher::AppendVertexProperties(item, quad.vertices.size(), quad.params);
         batch.paramSlots = static_cast<std::uint32_t>(material->shader().vertexProperties.size());
     }
-    state_->Draw(quad, {batch}, Matrix4x4::identity());
+    if (withProperties || !state_->blitQuadUploaded) {
+        state_->Upload(quad, state_->blit);
+        state_->blitQuadUploaded = !withProperties;
+    }
+    state_->DrawUploaded({batch}, Matrix4x4::identity(), state_->blit);
 }
 
 void GlRenderer::CopyTextureRegion(const Texture& source, RectInt sourceRect,

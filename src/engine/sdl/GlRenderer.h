@@ -15,6 +15,8 @@ public:
     bool ok() const;
     /// "OpenGL ES 3.x ..." or "3.3 ..." as the driver reports it.
     const char* versionString() const;
+    /// Waits until the device has carried out everything issued so far (benchmarks, read-back timing).
+    void WaitUntilDrawn();
 
     std::vector<std::uint8_t> ReadPixels(const RenderTexture* source) override;
 

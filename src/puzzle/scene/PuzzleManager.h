@@ -277,6 +277,9 @@ private:
 
     // Tray steps.
     std::pair<int, int> TrayWindow() const;
+    /// Moves a piece out of sight and switches it off.
+    void Park(PuzzlePiece& piece);
+    void ShowPiece(PuzzlePiece& piece, bool shown);
 
     bool touchStartedInTray_ = false;
     bool touchStartedOnUI_ = false;

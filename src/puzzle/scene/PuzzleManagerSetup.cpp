@@ -214,6 +214,7 @@ void PuzzleManager::CreatePieces() {
             puzzlePiecesArr[static_cast<std::size_t>(i * rows + j)] = piece;
             puzzlePiecesOutsideBoard.push_back(piece);
             puzzlePiecesNotInPlace.push_back(piece);
+            ShowPiece(*piece, false); // until the tray's window or the board shows it
         }
     }
 }

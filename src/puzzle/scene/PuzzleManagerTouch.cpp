@@ -61,7 +61,19 @@ bool PuzzleManager::SetSelectedPiece(PuzzlePiece* piece) {
 
 void PuzzleManager::HandleTouch() {
     const Vector2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed()) {
+    if (Input::PointerPressed() && Input::PointerReleased()) {
+        // Both in one frame (a desktop click can be quicker than a frame): a touch that was down ends
+        // first and the new one begins; a touch that began this frame is a click, pressed and let go.
+        if (inMiddleOfTouch) {
+            Release(pointer);
+            Press(pointer);
+        } else {
+            Press(pointer);
+            if (!Release(pointer)) {
+                return;
+            }
+        }
+    } else if (Input::PointerPressed()) {
         Press(pointer);
     } else if (Input::PointerReleased()) {
         if (!Release(pointer)) {

@@ -1,4 +1,5 @@
 // The tray: a scrolling window onto the list of loose pieces, and pieces entering and leaving it.
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "puzzle/PuzzlePiece.h"
@@ -39,6 +40,7 @@ void PuzzleManager::PositionPiecesOutsideBoard() {
         if (entry >= puzzlePiecesOutsideBoard.size()) {
             break;
         }
+        ShowPiece(*puzzlePiecesOutsideBoard[entry], true);
         puzzlePiecesOutsideBoard[entry]->SetPosition(
             {cam.x + pieceSpaceSize * (static_cast<float>(s) + firstSlot - fraction),
              cam.y - outsideBoardPieceScale.y * PuzzlePiece::halfCellSize, cam.z + kTrayDepthOffset});
@@ -63,12 +65,24 @@ void PuzzleManager::ClearPiecesOutsideBoard() {
         if (entry >= puzzlePiecesOutsideBoard.size()) {
             break;
         }
-        puzzlePiecesOutsideBoard[entry]->transform().SetPosition(outOfSightPos);
+        Park(*puzzlePiecesOutsideBoard[entry]);
     }
+}
+
+void PuzzleManager::Park(PuzzlePiece& piece) {
+    piece.transform().SetPosition(outOfSightPos);
+    ShowPiece(piece, false);
+}
+
+void PuzzleManager::ShowPiece(PuzzlePiece& piece, bool shown) {
+    // A parked piece is switched off as well as moved away: ten thousand pieces waiting in the tray
+    // then cost a frame nothing.
+    piece.gameObject().SetActive(shown);
 }
 
 void PuzzleManager::PutPieceInsideBoard(PuzzlePiece& puzzlePiece, bool positionOutsideBoard) {
     std::erase(puzzlePiecesOutsideBoard, &puzzlePiece);
+    ShowPiece(puzzlePiece, true);
     if (positionOutsideBoard) {
         PositionPiecesOutsideBoard();
     }
@@ -82,7 +96,7 @@ void PuzzleManager::PutPieceOutsideBoard(PuzzlePiece& puzzlePiece) {
     const int column = static_cast<int>(puzzlePiece.positionInImage.x);
     const int row = static_cast<int>(puzzlePiece.positionInImage.y);
     if (isOnlyEdgePieces && column != 0 && column != lastColumn && row != 0 && row != lastRow) {
-        puzzlePiece.transform().SetPosition(outOfSightPos);
+        Park(puzzlePiece);
         return;
     }
     // The slot is counted from the tray camera, so the drop lands where the player let go wherever the

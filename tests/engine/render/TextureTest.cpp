@@ -47,7 +47,7 @@ TEST(RenderTexturePool, KeepsAFewRecentTemporariesNotOneForEverySizeSeen) {
         newest = RenderTexture::GetTemporary(540 + i, 960);
         RenderTexture::ReleaseTemporary(newest);
     }
-    EXPECT_LE(RenderTexture::temporaryPoolSize(), 4u);
+    EXPECT_LE(RenderTexture::temporaryPoolSize(), 8u) << "enough for a blurred camera's textures, no more";
     EXPECT_EQ(RenderTexture::GetTemporary(589, 960), newest) << "the latest size is still reused";
     RenderTexture::ClearTemporaryPool();
 }

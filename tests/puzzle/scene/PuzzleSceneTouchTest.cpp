@@ -1,5 +1,6 @@
 // Touch in the running scene: which piece a press picks, where a dragged piece sits under the pointer,
 // the turn tap and its limits, and the tap that zooms while it picked a piece.
+#include "engine/input/Input.h"
 #include "puzzle/scene/PuzzleSceneFixture.h"
 
 #include <cmath>
@@ -132,4 +133,33 @@ TEST_F(PuzzleSceneTest, APressOnAButtonPicksNothingUnderIt) {
     EXPECT_EQ(board.selectedPiece, nullptr);
     input().Release(button);
     EXPECT_EQ(board.zoomInStarted, 2);
+}
+
+TEST_F(PuzzleSceneTest, AClickQuickerThanAFrameIsAPressAndARelease) {
+    PuzzleManager& board = Start(10, 10, PuzzlePieceConnectorType::Rect, true);
+    // The mouse goes down and up between two frames.
+    const Vector2 zoom = ButtonScreen("ZoomButton");
+    Input::MouseMove(zoom);
+    Input::MouseDown(zoom);
+    Input::MouseUp(zoom);
+    harness->Step();
+    EXPECT_EQ(board.zoomInStarted, 2);
+    const Vector2 spot = CellScreen(5, 5);
+    Input::MouseMove(spot);
+    Input::MouseDown(spot);
+    Input::MouseUp(spot);
+    harness->Step();
+    EXPECT_FALSE(board.inMiddleOfTouch);
+    EXPECT_NEAR(board.mainCamera->orthographicSize(), board.camOrigSize / 2.0f, 1e-4f);
+    // And a quick click on a tray piece turns it.
+    board.ResetZoomOrthoCamera();
+    PuzzlePiece* piece = TrayPiece(0);
+    const int before = static_cast<int>(piece->currentRotation);
+    const Vector2 at = ScreenOf(*piece);
+    Input::MouseMove(at);
+    Input::MouseDown(at);
+    Input::MouseUp(at);
+    harness->Step();
+    EXPECT_EQ(static_cast<int>(piece->currentRotation), (before + 1) % 4);
+    EXPECT_EQ(board.selectedPiece, nullptr);
 }

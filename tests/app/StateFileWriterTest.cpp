@@ -1,0 +1,112 @@
+// The state file as a script reads it: the keys it promises, rectangles in window pixels that really
+// lead to the pieces and buttons, rewrites after changes and none while a piece is held.
+#include "puzzle/scene/PuzzleSceneFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+class StateFileTest : public PuzzleSceneTest {
+protected:
+    nlohmann::json Read() {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(text.str());
+    }
+    /// The lower-left screen point of the centre of a [left, top, width, height] window rectangle.
+    static Vector2 CentreOf(const nlohmann::json& rect) {
+        const float left = rect[0];
+        const float top = rect[1];
+        const float width = rect[2];
+        const float height = rect[3];
+        return {left + width * 0.5f, static_cast<float>(Screen::height()) - (top + height * 0.5f)};
+    }
+    std::filesystem::path file = dataDir / "state.json";
+};
+} // namespace
+
+TEST_F(StateFileTest, DescribesThePuzzleSceneWithRectanglesThatLeadToItsPiecesAndButtons) {
+    StateFileWriter::Create(file);
+    PuzzleManager& board = Start(6, 6);
+    harness->Step(10);
+    const nlohmann::json state = Read();
+    EXPECT_EQ(state["scene"], "Puzzle");
+    EXPECT_EQ(state["window"], nlohmann::json::array({540, 960}));
+    EXPECT_EQ(state["board"]["columns"], 6);
+    EXPECT_EQ(state["board"]["rows"], 6);
+    ASSERT_EQ(state["board"]["rect"].size(), 4u);
+    ASSERT_EQ(state["pieces"].size(), 36u);
+    EXPECT_EQ(state["trayScroll"], 0.0);
+    int onScreen = 0;
+    for (const auto& piece : state["pieces"]) {
+        EXPECT_EQ(piece["state"], "tray");
+        EXPECT_EQ(piece["group"], -1);
+        const int index = piece["index"];
+        EXPECT_EQ(piece["cell"], nlohmann::json::array({index / 6, index % 6}));
+        onScreen += piece["rect"].is_null() ? 0 : 1;
+    }
+    EXPECT_EQ(onScreen, 5) << "the tray's window shows five pieces, the rest are parked";
+
+    // A script presses where the file says a tray piece is, and gets that piece.
+    const PuzzlePiece* wanted = TrayPiece(2);
+    const int index = static_cast<int>(wanted->positionInImage.x * 6 + wanted->positionInImage.y);
+    const Vector2 at = CentreOf(state["pieces"][static_cast<std::size_t>(index)]["rect"]);
+    input().Press(at);
+    EXPECT_EQ(board.selectedPiece, wanted);
+    input().Release(at);
+
+    bool zoomListed = false;
+    for (const auto& button : state["buttons"]) {
+        if (button["name"] == "ZoomButton") {
+            zoomListed = true;
+            input().Tap(CentreOf(button["rect"]));
+        }
+    }
+    EXPECT_TRUE(zoomListed);
+    EXPECT_EQ(board.zoomInStarted, 2) << "the listed rectangle is the button's";
+}
+
+TEST_F(StateFileTest, RewritesAfterADropButNotWhileThePieceIsHeld) {
+    StateFileWriter::Create(file);
+    PuzzleManager& board = Start(3, 3);
+    harness->Step(10);
+    PuzzlePiece* piece = TrayPiece(0);
+    const int index = static_cast<int>(piece->positionInImage.x * 3 + piece->positionInImage.y);
+    const Vector2 from = ScreenOf(*piece);
+    const std::string before = Read().dump();
+    input().Press(from);
+    input().Move({from.x, from.y + 200.0f});
+    input().Move(CellScreen(1, 1));
+    harness->Step(20);
+    EXPECT_EQ(Read().dump(), before) << "nothing is written while a piece is held";
+    input().Release(CellScreen(1, 1));
+    harness->Step(10);
+    const nlohmann::json after = Read();
+    EXPECT_EQ(after["pieces"][static_cast<std::size_t>(index)]["state"], "board");
+    const Vector2 centre = CentreOf(after["pieces"][static_cast<std::size_t>(index)]["rect"]);
+    const Vector2 expected = ScreenOf(*piece);
+    EXPECT_NEAR(centre.x, expected.x, 1.0f);
+    EXPECT_NEAR(centre.y, expected.y, 1.0f);
+    EXPECT_EQ(board.selectedPiece, nullptr);
+}
+
+TEST_F(StateFileTest, TheTutorialCardListsOnlyItsOwnButton) {
+    gm->saveData.profile.playerStats.timePlayed = 0.0f;
+    gm->saveData.profile.playerStats.puzzlesStarted = 0;
+    StateFileWriter::Create(file);
+    PuzzleManager& board = Start(6, 6);
+    harness->Step(10);
+    ASSERT_TRUE(board.isPaused);
+    nlohmann::json state = Read();
+    ASSERT_EQ(state["buttons"].size(), 1u) << state["buttons"].dump();
+    EXPECT_EQ(state["buttons"][0]["name"], "TutorialCloseButton");
+    EXPECT_EQ(state["paused"], true);
+    input().Tap(CentreOf(state["buttons"][0]["rect"]));
+    harness->Step(20);
+    state = Read();
+    EXPECT_FALSE(board.isPaused);
+    EXPECT_EQ(state["paused"], false);
+    ASSERT_EQ(state["buttons"].size(), 1u);
+    EXPECT_EQ(state["buttons"][0]["name"], "ZoomButton");
+}
