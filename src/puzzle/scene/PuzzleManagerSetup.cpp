@@ -14,7 +14,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "puzzle/PuzzlePiece.h"
-#include "puzzle/SharedAssetsData.h"
 #include "puzzle/SpriteMesh.h"
 #include "puzzle/scene/PuzzleManager.h"
 #include "screen/CameraFixer.h"
@@ -115,6 +114,7 @@ void PuzzleManager::Start() {
         scene.bgmAudio->SetVolume(gameManager->GetBgmVolume(bgmAudioOrignalVolume));
     }
     ShowTutorialIfFirstPuzzle();
+    StartPlay();
     MarkStateChanged();
 }
 
@@ -258,15 +258,7 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
             object->SetActive(true);
         }
     }
-    isPaused = true;
-}
-
-void PuzzleManager::PlayClickSound() {
-    if (scene.sfxAudio != nullptr && gameManager != nullptr && gameManager->sharedAssetsData != nullptr &&
-        gameManager->sharedAssetsData->menuButtonClickSound != nullptr) {
-        scene.sfxAudio->PlayOneShot(gameManager->sharedAssetsData->menuButtonClickSound,
-                                    gameManager->GetSfxVolume(0.5f));
-    }
+    isTutorialShown = true;
 }
 
 void PuzzleManager::CloseTutorial() {
@@ -276,6 +268,9 @@ void PuzzleManager::CloseTutorial() {
             object->SetActive(false);
         }
     }
-    isPaused = false;
+    isTutorialShown = false;
+    if (gameManager != nullptr) {
+        gameManager->GameAnalyticsSendEvent("Ftue:CloseTutorialOverlay");
+    }
     MarkStateChanged();
 }
