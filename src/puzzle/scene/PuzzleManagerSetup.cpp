@@ -114,6 +114,7 @@ void PuzzleManager::Start() {
         scene.bgmAudio->SetVolume(gameManager->GetBgmVolume(bgmAudioOrignalVolume));
     }
     ShowTutorialIfFirstPuzzle();
+    StartPlay();
     MarkStateChanged();
 }
 
@@ -257,7 +258,7 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
             object->SetActive(true);
         }
     }
-    isPaused = true;
+    isTutorialShown = true;
 }
 
 void PuzzleManager::CloseTutorial() {
@@ -266,6 +267,9 @@ void PuzzleManager::CloseTutorial() {
             object->SetActive(false);
         }
     }
-    isPaused = false;
+    isTutorialShown = false;
+    if (gameManager != nullptr) {
+        gameManager->GameAnalyticsSendEvent("Ftue:CloseTutorialOverlay");
+    }
     MarkStateChanged();
 }

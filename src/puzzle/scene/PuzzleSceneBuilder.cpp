@@ -27,6 +27,7 @@
 #include "puzzle/SpriteMesh.h"
 #include "puzzle/scene/PieceShadow.h"
 #include "puzzle/scene/PuzzleManager.h"
+#include "puzzle/scene/PuzzlePanelsBuilder.h"
 #include "puzzle/scene/PuzzleSceneStyle.h"
 #include "puzzle/scene/ZoomControl.h"
 #include "screen/CameraFixer.h"
@@ -306,6 +307,8 @@ void PuzzleSceneBuilder::Build(Scene& /*scene*/, Localization* localization) {
     BuildFinalImage(built, &canvas->rectTransform());
     BuildButtonBar(built, &canvas->rectTransform());
     BuildTutorial(built, localization);
+    PuzzlePanelsBuilder::Build(built.objects, &canvas->rectTransform(),
+                               RectTransform::Of(*built.objects.buttons), localization);
     BuildAudio(built);
 
     GameObject::Create("PuzzleManager")->AddComponent<PuzzleManager>(std::move(built.objects));
