@@ -12,5 +12,8 @@ GameContent::GameContent() : reader_(SpriteCatalogueLoader::DefaultFile()) {
         Log::Warning("Shared asset defaults in use");
     }
     shared_.LoadSounds();
+    if (!presets_.LoadFromFile(PuzzlePresetsData::DefaultFile())) {
+        Log::Warning("Puzzle size preset defaults in use");
+    }
     Log::Info("Catalogue: " + std::to_string(catalogue_->spriteList.size()) + " pictures");
 }

@@ -1,10 +1,12 @@
-// The game's content read from the assets folder at start-up: the picture catalogue and its tags, and
-// the shared asset (prices, rewards, sounds). Bad entries are logged and left out; the game still runs.
+// The game's content read from the assets folder at start-up: the picture catalogue and its tags, the
+// shared asset (prices, rewards, sounds) and the puzzle size presets. Bad entries are logged and left
+// out; the game still runs.
 #pragma once
 
 #include "catalogue/SpriteCatalogueLoader.h"
 #include "catalogue/SpriteListData.h"
 #include "catalogue/SpriteTagsData.h"
+#include "puzzle/PuzzlePresetsData.h"
 #include "puzzle/SharedAssetsData.h"
 
 #include <memory>
@@ -18,10 +20,12 @@ public:
     SpriteListData& catalogue() { return *catalogue_; }
     SpriteTagsData& tags() { return tags_; }
     SharedAssetsData& sharedAssets() { return shared_; }
+    const PuzzlePresetsData& presets() const { return presets_; }
 
 private:
     SpriteCatalogueLoader reader_;
     std::shared_ptr<SpriteListData> catalogue_ = std::make_shared<SpriteListData>();
     SpriteTagsData tags_;
     SharedAssetsData shared_;
+    PuzzlePresetsData presets_;
 };

@@ -2,12 +2,13 @@
 #include "app/GameSession.h"
 
 #include "app/StartScene.h"
-#include "app/demo/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "menu/MainMenuLayout.h"
 #include "puzzle/scene/PuzzleManager.h"
 #include "puzzle/scene/PuzzleSceneBuilder.h"
+#include "state/GameServices.h"
 
 std::filesystem::path GameSessionOptions::DefaultAdSettingsFile() {
     return Paths::PersistentDataPath() / DemoAdSettings::kFileName;
@@ -27,8 +28,11 @@ GameSession::GameSession(const GameSessionOptions& options)
     : services_(ServicesOptions(options), content_.catalogueReader()) {
     SceneManager::Register(StartScene::kName,
                            [this](Scene& scene) { StartScene::Build(scene, services_, content_); });
-    // The demo stands in for the main menu and the puzzle until their scenes exist.
-    SceneManager::Register("MainMenu", &DemoScene::Build);
+    SceneManager::Register(MainMenuLayout::kSceneName, [this](Scene& /*scene*/) {
+        GameServices& services = services_.services();
+        MainMenuLayout::Build({services.localization, services.assetDelivery, content_.catalogue(),
+                               content_.tags(), content_.sharedAssets(), content_.presets()});
+    });
     SceneManager::Register(PuzzleManager::kSceneName, [this](Scene& scene) {
         PuzzleSceneBuilder::Build(scene, &services_.services().localization);
     });

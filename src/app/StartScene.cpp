@@ -3,15 +3,16 @@
 
 #include "app/GameContent.h"
 #include "app/LocalServices.h"
-#include "app/demo/DemoStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "look/CanvasFit.h"
+#include "look/GameLook.h"
+#include "look/LookWidgets.h"
 #include "platform/attribution/AttributionStartComponent.h"
 #include "platform/overlay/OverlayPanel.h"
 #include "state/GameManager.h"
@@ -19,35 +20,25 @@
 #include <BuildSettings.h>
 
 namespace {
-void AddLine(RectTransform* canvas, const char* name, const std::string& value,
-             const std::shared_ptr<Font>& font, int size, Color color, float y) {
-    RectTransform* rect = RectTransform::Create(name, canvas);
-    rect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    rect->SetAnchoredPosition({0.0f, y});
-    rect->SetSizeDelta({0.0f, static_cast<float>(size) * 1.6f});
-    auto* text = rect->gameObject().AddComponent<Text>();
-    text->SetFont(font);
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetText(value);
-    text->raycastTarget = false;
-}
-
 void BuildTitleCard() {
+    // The evening scheme: the card shows before the save (and its background choice) is read.
+    const GameLook& look = GameLook::Of(LookScheme::Dark);
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     RectTransform* canvas = RectTransform::Create("Canvas");
     canvas->gameObject().AddComponent<Canvas>();
     auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    canvas->gameObject().AddComponent<CanvasFit>();
     RectTransform* background = RectTransform::Create("Background", canvas);
     background->StretchToParent();
-    background->gameObject().AddComponent<Image>()->SetColor(DemoStyle::kBackground);
-    AddLine(canvas, "Title", "Tessellune", Font::FromAssets("Inter-SemiBold.otf"), 120, DemoStyle::kText,
-            60.0f);
-    AddLine(canvas, "Subtitle", "Jigsaw puzzles, one piece at a time", Font::Default(), 44,
-            DemoStyle::kSubtleText, -60.0f);
+    background->gameObject().AddComponent<Image>()->SetColor(look.background);
+    Text* title =
+        LookWidgets::Label(canvas, "Title", "Tessellune", {960.0f, 192.0f}, 120.0f, look.text, true);
+    LookWidgets::Place(RectTransform::Of(title->gameObject()), {0.5f, 0.5f}, {0.0f, 60.0f}, {960.0f, 192.0f});
+    Text* subtitle = LookWidgets::Label(canvas, "Subtitle", "Jigsaw puzzles, one piece at a time",
+                                        {960.0f, 72.0f}, GameLook::kBodySize, look.mutedText);
+    LookWidgets::Place(RectTransform::Of(subtitle->gameObject()), {0.5f, 0.5f}, {0.0f, -60.0f},
+                       {960.0f, 72.0f});
 }
 
 void AskForConsent(OverlayPanel& overlay) {

@@ -38,7 +38,7 @@ void Engine::RunFrame(float unscaledDelta, double idleSeconds, bool forceDraw) {
     Input::BeginFrame();
     // This frame answers every request made so far; requests from here on ask for the next one.
     FrameScheduler::TakeFrameRequest();
-    FrameScheduler::ClearDueWakes(Time::unscaledTime());
+    FrameScheduler::ClearDueWakes(Time::preciseUnscaledTime());
     MainThreadQueue::RunPending();
     DelayedCalls::RunDue();
 
@@ -88,7 +88,7 @@ bool Engine::IsIdle() const {
 
 std::optional<double> Engine::SecondsUntilNextTimer() {
     std::optional<double> soonest = DelayedCalls::SecondsUntilNextDue();
-    if (const auto wake = FrameScheduler::SecondsUntilWake(Time::unscaledTime())) {
+    if (const auto wake = FrameScheduler::SecondsUntilWake(Time::preciseUnscaledTime())) {
         soonest = soonest ? std::min(*soonest, *wake) : *wake;
     }
     return soonest;
@@ -122,8 +122,8 @@ long Engine::Run(long maxFrames) {
 }
 
 void Engine::RunFor(double seconds) {
-    const double end = static_cast<double>(Time::unscaledTime()) + seconds;
-    while (!Application::isQuitRequested() && static_cast<double>(Time::unscaledTime()) < end) {
-        Tick(std::max(0.0, end - static_cast<double>(Time::unscaledTime())));
+    const double end = Time::preciseUnscaledTime() + seconds;
+    while (!Application::isQuitRequested() && Time::preciseUnscaledTime() < end) {
+        Tick(std::max(0.0, end - Time::preciseUnscaledTime()));
     }
 }

@@ -19,7 +19,7 @@ std::vector<Call> g_calls;
 DelayedCalls::Id g_nextId = 1;
 
 double Now(bool unscaled) {
-    return unscaled ? Time::unscaledTime() : Time::time();
+    return unscaled ? Time::preciseUnscaledTime() : Time::preciseTime();
 }
 } // namespace
 

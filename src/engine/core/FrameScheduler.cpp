@@ -25,7 +25,7 @@ void FrameScheduler::RequestRedraw() {
 }
 
 void FrameScheduler::RequestFrameIn(float seconds) {
-    const double at = static_cast<double>(Time::unscaledTime()) + std::max(0.0f, seconds);
+    const double at = Time::preciseUnscaledTime() + std::max(0.0f, seconds);
     g_state.wakeAt = g_state.wakeAt ? std::min(*g_state.wakeAt, at) : at;
 }
 

@@ -39,6 +39,12 @@ float Time::time() {
 float Time::unscaledTime() {
     return static_cast<float>(g_clock.unscaledTime);
 }
+double Time::preciseTime() {
+    return g_clock.time;
+}
+double Time::preciseUnscaledTime() {
+    return g_clock.unscaledTime;
+}
 float Time::timeSinceLevelLoad() {
     return static_cast<float>(g_clock.time - g_clock.levelLoadTime);
 }

@@ -20,6 +20,10 @@ public:
     /// Unscaled seconds since the app started.
     static float unscaledTime();
     static float realtimeSinceStartup() { return unscaledTime(); }
+    /// The same clocks at full precision, for timers: a float's step reaches a frame's length after
+    /// some hours, and a due time compared in floats slips by a frame long before that.
+    static double preciseTime();
+    static double preciseUnscaledTime();
     /// Scaled seconds since the current scene was loaded.
     static float timeSinceLevelLoad();
     static long frameCount();

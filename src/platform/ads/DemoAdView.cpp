@@ -3,6 +3,7 @@
 
 #include "engine/core/FrameScheduler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,9 +43,9 @@ void DemoAdView::Awake() {
     }
     auto* canvas = gameObject().AddComponent<Canvas>();
     canvas->SetSortingOrder(kSortingOrder);
-    auto* scaler = gameObject().AddComponent<CanvasScaler>();
-    scaler->SetReferenceResolution({1080.0f, 1920.0f});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    scaler_ = gameObject().AddComponent<CanvasScaler>();
+    scaler_->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler_->SetMatchWidthOrHeight(0.5f);
     // The banner first: the full-screen advert is drawn over it.
     BuildBanner();
     BuildFullscreen();
@@ -100,7 +101,7 @@ void DemoAdView::BuildBanner() {
     strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     strip->SetPivot({0.5f, 0.0f});
     strip->SetAnchoredPosition({0.0f, 0.0f});
-    strip->SetSizeDelta({0.0f, kBannerHeight});
+    strip->SetSizeDelta({0.0f, kBannerLayoutHeight});
     strip->gameObject().AddComponent<Button>()->onClick.AddListener([this] {
         if (bannerClick_) {
             auto click = bannerClick_;
@@ -115,7 +116,24 @@ void DemoAdView::BuildBanner() {
     text->StretchToParent(190.0f, 0.0f, 24.0f, 0.0f);
     Label("Text", text, "Demo banner advert - local test network", 38.0f, kPaper);
     banner_ = &strip->gameObject();
+    bannerStrip_ = strip;
     banner_->SetActive(false);
+    FitBanner();
+}
+
+void DemoAdView::FitBanner() {
+    const auto width = static_cast<float>(Screen::width());
+    const float canvasScale = scaler_->ComputeScaleFactor(width, static_cast<float>(Screen::height()));
+    const float heightInUnits = kBannerDp * Screen::dpi() / 160.0f / canvasScale;
+    // Scaled as a whole, so the tag and the text shrink with the strip instead of overflowing it;
+    // widened by as much, so it still spans the screen.
+    const float scale = heightInUnits / kBannerLayoutHeight;
+    const float canvasWidth = width / canvasScale;
+    const Vector2 sizeDelta{canvasWidth / scale - canvasWidth, kBannerLayoutHeight};
+    if (bannerStrip_->sizeDelta() != sizeDelta) {
+        bannerStrip_->SetSizeDelta(sizeDelta);
+        bannerStrip_->transform().SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 DemoAdView* DemoAdView::Create(DemoAdNetwork& network) {
@@ -145,6 +163,7 @@ void DemoAdView::HideFullscreen() {
 void DemoAdView::SetBanner(bool visible, std::function<void()> onClick) {
     bannerClick_ = std::move(onClick);
     banner_->SetActive(visible);
+    FitBanner();
 }
 
 bool DemoAdView::isBannerShown() const {
@@ -152,6 +171,9 @@ bool DemoAdView::isBannerShown() const {
 }
 
 void DemoAdView::Update() {
+    if (banner_->activeSelf()) {
+        FitBanner(); // the window may have been resized
+    }
     if (session_) {
         // Adverts count down in real time, whatever the game's time scale, idle stretches included.
         const auto session = session_;

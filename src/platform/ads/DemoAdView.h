@@ -8,6 +8,8 @@
 #include "platform/ads/DemoAdPresenter.h"
 
 class Button;
+class CanvasScaler;
+class RectTransform;
 class DemoAdNetwork;
 class DemoAdInventory;
 class GameObject;
@@ -17,8 +19,11 @@ class DemoAdView : public Component, public DemoAdPresenter {
 public:
     /// Canvas order: in front of the game's canvases.
     static constexpr int kSortingOrder = 30000;
-    /// Banner height in canvas units of the 1080 × 1920 reference layout.
-    static constexpr float kBannerHeight = 150.0f;
+    /// A standard banner is 50 density-independent pixels high on every screen, as the room the game
+    /// keeps for it assumes.
+    static constexpr float kBannerDp = 50.0f;
+    /// The banner strip is laid out at this height in canvas units and scaled to its real height.
+    static constexpr float kBannerLayoutHeight = 150.0f;
 
     // The demo look: a red "demo" tag on every advert, a yellow advert card on a dark backdrop.
     static constexpr Color kBackdropColor{0.07f, 0.08f, 0.14f, 1.0f};
@@ -49,12 +54,15 @@ private:
     void BuildFullscreen();
     void BuildBanner();
     void RefreshLabels();
+    void FitBanner();
 
     DemoAdInventory* inventory_ = nullptr;
     std::shared_ptr<DemoFullscreenSession> session_;
     std::function<void()> bannerClick_;
     GameObject* fullscreen_ = nullptr;
     GameObject* banner_ = nullptr;
+    RectTransform* bannerStrip_ = nullptr;
+    CanvasScaler* scaler_ = nullptr;
     Text* title_ = nullptr;
     Text* status_ = nullptr;
     Text* closeLabel_ = nullptr;

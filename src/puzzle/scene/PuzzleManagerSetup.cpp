@@ -209,13 +209,15 @@ void PuzzleManager::CreatePieces() {
             if (isRotatablePieces) {
                 piece->currentRotation = static_cast<PuzzlePieceRotationType>(Random::Range(0, 4));
             }
+            // Switched off before its picture is set, so its mesh is built when the tray or the board
+            // first shows it.
+            ShowPiece(*piece, false);
             piece->SetSprite(puzzleImageSprite);
             object->transform().SetLocalScale(outsideBoardPieceScale);
             puzzlePieces[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = piece;
             puzzlePiecesArr[static_cast<std::size_t>(i * rows + j)] = piece;
             puzzlePiecesOutsideBoard.push_back(piece);
             puzzlePiecesNotInPlace.push_back(piece);
-            ShowPiece(*piece, false); // until the tray's window or the board shows it
         }
     }
 }
@@ -260,6 +262,7 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
 }
 
 void PuzzleManager::CloseTutorial() {
+    PlayClickSound();
     for (GameObject* object : {scene.tutorialOverlayPanel, scene.piecesCanvas, scene.tutorialCloseButton}) {
         if (object != nullptr) {
             object->SetActive(false);

@@ -230,6 +230,10 @@ void BuildFinalImage(Built& built, RectTransform* canvas) {
 void BuildTutorial(Built& built, const Localization* localization) {
     const UITheme& theme = UITheme::Default();
     Canvas* canvas = DefaultControls::CreateCanvas("PiecesCanvas", 10);
+    // Scaled as the main canvas is (its camera's fitting matches height on a wide screen).
+    if (CameraFixer::IsWide()) {
+        canvas->gameObject().GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(1.0f);
+    }
     RectTransform* root = &canvas->rectTransform();
     built.objects.piecesCanvas = &root->gameObject();
 

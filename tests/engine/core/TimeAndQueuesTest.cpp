@@ -89,3 +89,20 @@ TEST(DelayedCallsTest, CallsRunWhenDueInDueOrderAndCanBeCancelled) {
     EXPECT_EQ(ran, (std::vector<std::string>{"unscaled", "early", "late"}));
     EXPECT_FALSE(DelayedCalls::IsPending(cancelled));
 }
+
+TEST(DelayedCallsTest, ACallDueOnAFrameRunsOnThatFrameHoursIntoTheGame) {
+    // Far into a run the clock's float value moves in steps of a millisecond; due times must not.
+    for (const double hours : {1.0, 3.0, 7.5, 20.0}) {
+        GameHarness harness;
+        Time::Advance(0.0f, hours * 3600.0);
+        for (int start = 0; start < 30; ++start) {
+            int ranOnFrame = -1;
+            int frame = 0;
+            DelayedCalls::Invoke([&] { ranOnFrame = frame; }, 6.0f / 60.0f);
+            for (frame = 1; frame <= 8 && ranOnFrame < 0; ++frame) {
+                harness.Step();
+            }
+            EXPECT_EQ(ranOnFrame, 6) << hours << " hours in, start " << start;
+        }
+    }
+}

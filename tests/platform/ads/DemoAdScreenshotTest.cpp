@@ -1,5 +1,6 @@
 // The demo advert screens through the real GL renderer with SDL_ttf text: the labelled full-screen
 // advert and the banner strip land where the layout puts them, with their text drawn.
+#include "engine/core/Screen.h"
 #include "platform/ads/DemoAdNetwork.h"
 #include "platform/ads/DemoAdView.h"
 #include "support/GlScreenFixture.h"
@@ -62,11 +63,14 @@ TEST_F(DemoAdScreenshotTest, BannerIsAStripAlongTheBottomWithItsLabel) {
     ASSERT_TRUE(view_->isBannerShown());
     const PixelImage image = Render("demo-ad-banner.png");
 
-    EXPECT_TRUE(Near(image, 535, 3, DemoAdView::kBannerColor));
-    EXPECT_TRUE(Near(image, 535, 72, DemoAdView::kBannerColor));
-    EXPECT_FALSE(Near(image, 535, 80, DemoAdView::kBannerColor)) << "the strip is 75 px high";
-    EXPECT_TRUE(Near(image, 14, 37, DemoAdView::kTagColor));
-    EXPECT_GT(Others(image, 100, 10, 530, 65, DemoAdView::kBannerColor, DemoAdView::kBannerColor), 300)
-        << "the banner text is drawn";
+    // A standard banner's 50 density-independent pixels, the room the scenes keep free for it.
+    const int height = static_cast<int>(DemoAdView::kBannerDp * Screen::dpi() / 160.0f);
+    EXPECT_TRUE(Near(image, 535, 2, DemoAdView::kBannerColor));
+    EXPECT_TRUE(Near(image, 535, height - 2, DemoAdView::kBannerColor));
+    EXPECT_FALSE(Near(image, 535, height + 2, DemoAdView::kBannerColor))
+        << "the strip is " << height << " px high";
+    EXPECT_TRUE(Near(image, 6, height / 2, DemoAdView::kTagColor)) << "the tag shrinks with the strip";
+    EXPECT_GT(Others(image, 70, 3, 530, height - 3, DemoAdView::kBannerColor, DemoAdView::kBannerColor), 150)
+        << "the banner text is drawn inside the strip";
 }
 } // namespace

@@ -55,7 +55,7 @@ protected:
 
     const Vector2 closeButton{870.0f, 1840.0f};
     const Vector2 advertBody{540.0f, 1000.0f};
-    const Vector2 bannerStrip{540.0f, 75.0f};
+    const Vector2 bannerStrip{540.0f, 10.0f}; // inside a standard 50 dp banner at any density
     DemoAdNetwork network{QuickSettings()};
     DemoAdView* view = nullptr;
     std::vector<std::string> log;
