@@ -172,9 +172,9 @@ GameObject* BuildNoAdPanel(RectTransform* canvas, MainMenuManager* menu, const G
     LookWidgets::Place(RectTransform::Of(body->gameObject()), {0.5f, 1.0f}, {0.0f, -316.0f},
                        {760.0f, 120.0f});
     menu->AddLocalizedLabel(body, "NoAd/Text");
-    Button* close = L::TextButton(card, "Close Button", "", {360.0f, 120.0f}, look);
-    LookWidgets::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f}, {0.0f, 40.0f + 60.0f},
-                       {360.0f, 120.0f});
+    Button* close = L::TextButton(card, "Close Button", "", {360.0f, GameLook::kIconButton}, look);
+    LookWidgets::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f},
+                       {0.0f, 40.0f + GameLook::kIconButton * 0.5f}, {360.0f, GameLook::kIconButton});
     menu->AddLocalizedLabel(close->gameObject().GetComponentInChildren<Text>(true), "NoAd/Close");
     close->onClick.AddListener([menu] { menu->CloseNoAdPanel(); });
     scrim->gameObject().SetActive(false);
