@@ -62,10 +62,9 @@ void BuildTopBar(RectTransform* screen, MainMenuManager* menu, const GameLook& l
     menu->coinsText = Counter(bar, "Coins", "paid", look.accent, 0.0f, look);
     menu->ownedHintsText = Counter(bar, "Hints", "lightbulb", look.primary, 280.0f + GameLook::kGap, look);
     // The hint counter is shown together with the daily gifts, which pay hints.
-    RectTransform::Of(menu->ownedHintsText->gameObject())
-        ->parentRectTransform()
-        ->gameObject()
-        .SetActive(false);
+    menu->ownedHintsCounter =
+        &RectTransform::Of(menu->ownedHintsText->gameObject())->parentRectTransform()->gameObject();
+    menu->ownedHintsCounter->SetActive(false);
 }
 
 void BuildTitle(RectTransform* screen, const GameLook& look) {
