@@ -5,6 +5,13 @@ target_compile_options(tessellune_options INTERFACE -Wall -Wextra -Wpedantic -Ws
 if(TESSELLUNE_WERROR)
     target_compile_options(tessellune_options INTERFACE -Werror)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12's optimiser reports overlapping copies inside std::string's own operator+ ("text" + a
+    # string) that cannot happen; it fires at -O3 only, so an optimised build would stop on code that is
+    # fine. The warning is kept as a warning there, not an error.
+    target_compile_options(tessellune_options INTERFACE -Wno-error=restrict)
+endif()
 if(TESSELLUNE_SANITIZE)
     target_compile_options(tessellune_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                         -fno-sanitize-recover=undefined)

@@ -19,10 +19,10 @@ LocalAssetDelivery::PictureLoader BundleLoader(const SpriteCatalogueLoader& cata
 LocalServices::LocalServices(const LocalServicesOptions& options, const SpriteCatalogueLoader& catalogue)
     : overlay_(OverlayPanel::Create("Service Overlay")), analytics_(options.dataFolder / "analytics.jsonl"),
       attribution_(options.dataFolder / "attribution.jsonl"), games_(options.cloudFolder, Achievements()),
-      review_(overlay_), assetDelivery_(catalogue.BundlesFolder(), BundleLoader(catalogue)),
+      review_(overlay_), share_(overlay_), assetDelivery_(catalogue.BundlesFolder(), BundleLoader(catalogue)),
       adNetwork_(options.ads),
-      adSdks_(adNetwork_.sdks()), services_{analytics_, attribution_,  gamingServices_, games_,
-                                            review_,    localization_, assetDelivery_,  adSdks_},
+      adSdks_(adNetwork_.sdks()), services_{analytics_,    attribution_,   gamingServices_, games_, review_,
+                                            localization_, assetDelivery_, adSdks_,         &share_},
       adView_(DemoAdView::Create(adNetwork_)) {
     games_.SetScreenOpener([this](const std::string& title, const std::vector<std::string>& lines) {
         overlay_->Show(title, lines, {{"Close", {}, true}});

@@ -11,6 +11,7 @@
 #include "platform/localization/LocalLocalization.h"
 #include "platform/review/LocalReviewService.h"
 #include "platform/services/LocalGamingServicesCore.h"
+#include "platform/share/LocalShareSheet.h"
 #include "state/GameServices.h"
 
 #include <filesystem>
@@ -51,6 +52,7 @@ private:
     LocalGamingServicesCore gamingServices_;
     LocalGamesService games_;
     LocalReviewService review_;
+    LocalShareSheet share_;
     LocalLocalization localization_;
     LocalAssetDelivery assetDelivery_;
     DemoAdNetwork adNetwork_;

@@ -1,4 +1,4 @@
-// Reading the catalogue asset and decoding its pictures on a few worker threads.
+// Reading the catalogue asset; its pictures are sized from their headers and decoded when first shown.
 #include "catalogue/SpriteCatalogueLoader.h"
 
 #include "engine/core/Log.h"
@@ -7,8 +7,7 @@
 #include "tools/AssetJson.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
+#include <cstring>
 
 namespace {
 
@@ -32,36 +31,44 @@ std::vector<std::string> ReadNames(const nlohmann::json& list, const char* what,
     return names;
 }
 
-/// A decoded picture, or the reason it cannot be used. Touches nothing shared, so workers may run it.
-struct DecodedPicture {
-    PixelImage image;
-    std::string error;
-};
-
-DecodedPicture DecodePicture(const std::filesystem::path& file) {
-    DecodedPicture result;
-    // A picture of another size is refused from its header, before its pixels are decoded.
+/// Bottom-up RGBA8 pixels of a catalogue picture, decoded now; empty (logged) when it cannot be.
+std::vector<std::uint8_t> DecodePicture(const std::filesystem::path& file) {
     constexpr int side = SpriteCatalogueLoader::kPictureSize;
-    if (const ImageStatus status = ImageCodec::Load(file, result.image, ImageSizeLimit::Exactly(side, side));
+    PixelImage image;
+    if (const ImageStatus status = ImageCodec::Load(file, image, ImageSizeLimit::Exactly(side, side));
         !status) {
-        result.error =
-            "Failed to load catalogue picture " + file.string() + ": " + status.error + "; skipped";
+        Log::Error("Failed to load catalogue picture " + file.string() + ": " + status.error);
+        return {};
     }
-    return result;
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4U;
+    std::vector<std::uint8_t> bottomUp(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&bottomUp[static_cast<std::size_t>(y) * row],
+                    &image.pixels[static_cast<std::size_t>(image.height - 1 - y) * row], row);
+    }
+    return bottomUp;
 }
 
-/// The picture's sprite, or null after logging why.
-SpriteListData::SpritePtr MakeSprite(const DecodedPicture& picture, const std::string& name) {
-    if (!picture.error.empty()) {
-        Log::Error(picture.error);
+/// The picture's sprite, sized from its file's header and decoded only when first drawn or read; null
+/// after logging why when the header already rules it out.
+SpriteListData::SpritePtr MakeSprite(const std::filesystem::path& file, const std::string& name) {
+    constexpr int side = SpriteCatalogueLoader::kPictureSize;
+    std::vector<std::uint8_t> bytes;
+    int width = 0;
+    int height = 0;
+    ImageStatus status = ImageCodec::ReadFile(file, bytes);
+    if (status) {
+        status = ImageCodec::ReadSize(bytes, width, height);
+    }
+    if (status && (width != side || height != side)) {
+        status = ImageStatus::Fail("it is " + std::to_string(width) + " x " + std::to_string(height) +
+                                   ", not " + std::to_string(side) + " x " + std::to_string(side));
+    }
+    if (!status) {
+        Log::Error("Failed to load catalogue picture " + file.string() + ": " + status.error + "; skipped");
         return nullptr;
     }
-    const PixelImage& image = picture.image;
-    auto texture = Texture::FromTopDownPixels(image.width, image.height, image.pixels);
-    if (!texture) {
-        Log::Error("Catalogue picture " + name + " could not become a texture; skipped");
-        return nullptr;
-    }
+    auto texture = Texture::Deferred(width, height, [file] { return DecodePicture(file); });
     texture->SetName(name);
     auto sprite = Sprite::Create(std::move(texture), 100.0f);
     sprite->SetName(name);
@@ -123,37 +130,25 @@ std::vector<SpriteListData::SpritePtr> SpriteCatalogueLoader::LoadBundle(const s
 std::vector<SpriteListData::SpritePtr>
 SpriteCatalogueLoader::LoadPictures(const std::filesystem::path& folder,
                                     const std::vector<std::string>& names) {
-    // Decoding is the slow part and touches nothing shared; textures are made afterwards on this thread.
-    std::vector<DecodedPicture> decoded(names.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < names.size(); i = next++) {
-            decoded[i] = DecodePicture(folder / (names[i] + kPictureExtension));
-        }
-    };
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min<std::size_t>({4, hardware, names.size()});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < workers; ++i) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (auto& thread : threads) {
-        thread.join();
-    }
-
     std::vector<SpriteListData::SpritePtr> sprites;
     sprites.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (auto sprite = MakeSprite(decoded[i], names[i])) {
+    for (const std::string& name : names) {
+        if (auto sprite = MakeSprite(folder / (name + kPictureExtension), name)) {
             sprites.push_back(std::move(sprite));
         }
-        decoded[i] = {}; // frees the decoded pixels as we go
     }
     return sprites;
 }
 
 SpriteListData::SpritePtr SpriteCatalogueLoader::LoadPicture(const std::filesystem::path& file,
                                                              const std::string& name) {
-    return MakeSprite(DecodePicture(file), name);
+    std::vector<std::uint8_t> pixels = DecodePicture(file);
+    if (pixels.empty()) {
+        return nullptr;
+    }
+    auto texture = Texture::FromPixels(kPictureSize, kPictureSize, std::move(pixels));
+    texture->SetName(name);
+    auto sprite = Sprite::Create(std::move(texture), 100.0f);
+    sprite->SetName(name);
+    return sprite;
 }

@@ -40,8 +40,10 @@ public:
     /// The pictures of a bundle that load, in the asset's order (for SpriteListData::AddSprites).
     std::vector<SpriteListData::SpritePtr> LoadBundle(const std::string& bundle) const;
 
-    /// Decodes the named pictures of a folder (in parallel) into centred sprites named like the files.
-    /// A picture that is missing, unreadable or not 512 x 512 is logged with its file name and left out.
+    /// The named pictures of a folder as centred sprites named like the files. Only each file's header is
+    /// read now: a picture that is missing, unreadable or not 512 x 512 by its header is logged with its
+    /// file name and left out; the pixels are decoded when the picture is first drawn or read (one whose
+    /// data is broken past its header then shows grey, logged).
     static std::vector<SpriteListData::SpritePtr> LoadPictures(const std::filesystem::path& folder,
                                                                const std::vector<std::string>& names);
     /// One picture as a sprite; null (and a log line) when it cannot be used.

@@ -73,6 +73,12 @@ void PuzzlePiece::ApplyPropertyBlock() {
     }
 }
 
+void PuzzlePiece::OnEnable() {
+    if (meshPending_) {
+        RebuildMesh();
+    }
+}
+
 void PuzzlePiece::SetSprite(std::shared_ptr<Sprite> newSprite) {
     sprite = std::move(newSprite);
     if (sprite != nullptr) {
@@ -88,6 +94,14 @@ void PuzzlePiece::SetColor(Color newColor) {
 }
 
 void PuzzlePiece::RebuildMesh() {
+    // A switched-off piece (waiting out of sight in a long tray) builds its mesh when it is next shown:
+    // a board of ten thousand pieces then starts with only the handful on screen built.
+    if (!gameObject().activeInHierarchy()) {
+        meshPending_ = true;
+        MeshRotate();
+        return;
+    }
+    meshPending_ = false;
     PieceMeshInput input;
     input.connectorType = connectorType;
     input.connectors = connectors;

@@ -46,7 +46,8 @@ public:
     /// Stores the picture, gives its texture to the renderer and rebuilds the mesh.
     void SetSprite(std::shared_ptr<Sprite> newSprite);
     void SetColor(Color newColor);
-    /// Builds the mesh from the picture, cell, puzzle size, connector type and connectors; then turns.
+    /// Builds the mesh from the picture, cell, puzzle size, connector type and connectors; then turns. A
+    /// piece that is switched off builds it when it is next switched on.
     void RebuildMesh();
     /// Turns the piece object to currentRotation, counter-clockwise.
     void MeshRotate();
@@ -115,6 +116,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     /// Image sides (left, bottom, right, top) that carry a tab.
@@ -127,4 +129,5 @@ private:
     void PlaceInCell();
 
     std::shared_ptr<Mesh> mesh_;
+    bool meshPending_ = false;
 };

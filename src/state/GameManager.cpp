@@ -150,6 +150,10 @@ bool GameManager::IsInMenuScene() const {
     return MenuController::Instance != nullptr && SceneManager::ActiveScene().name() == "MainMenu";
 }
 
+ShareSheet* GameManager::shareSheet() const {
+    return services_.share;
+}
+
 void GameManager::SaveUnfinishedPuzzle() {
     if (IsInPuzzleScene() && !saveData.puzzleSave.isPuzzleCompleted) {
         PuzzleController::Instance->SavePuzzle();

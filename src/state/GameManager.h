@@ -41,6 +41,7 @@ class AdsManager;
 class SpriteListData;
 class SpriteTagsData;
 class SharedAssetsData;
+class ShareSheet;
 struct GameServices;
 struct Locale;
 
@@ -191,6 +192,8 @@ public:
 
     /// Services start once per run, after consent.
     void Init();
+    /// The platform's share sheet, or null.
+    ShareSheet* shareSheet() const;
     bool isInitDone() const { return isInitDone_; }
 
 protected:

@@ -10,6 +10,7 @@ class GamesService;
 class GamingServicesCore;
 class Localization;
 class ReviewService;
+class ShareSheet;
 
 struct GameServices {
     AnalyticsService& analytics;
@@ -20,4 +21,6 @@ struct GameServices {
     Localization& localization;
     AssetDelivery& assetDelivery;
     const AdSdks& ads;
+    /// The share sheet; none on a device without one (sharing then logs and does nothing).
+    ShareSheet* share = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/wait.h>
@@ -21,6 +22,11 @@ std::size_t DistinctColours(const PixelImage& image, std::size_t limit) {
     }
     return colours.size();
 }
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 } // namespace
 
 TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
@@ -28,11 +34,15 @@ TEST(Screenshot, OffscreenGameWritesTheWindowAsPng) {
     fs::create_directories(dir);
     for (const auto& [w, h] : {std::pair{540, 960}, std::pair{720, 960}}) {
         const fs::path shot = dir / ("shot-" + std::to_string(w) + ".png");
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                                    TESSELLUNE_GAME_PATH + "' --data-dir '" + (dir / "data").string() +
-                                    "' --window " + std::to_string(w) + "x" + std::to_string(h) +
-                                    " --frames 5 --screenshot '" + shot.string() + "' 2>/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        // Mesa's software rasteriser still has worker threads when the game exits, and suspending them
+        // can crash the sanitizers' exit-time leak check (as in the test processes themselves): the
+        // picture is what this test is about, so that check is off for this run.
+        const std::string command =
+            std::string("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
+            TESSELLUNE_GAME_PATH + "' --data-dir '" + (dir / "data").string() + "' --window " +
+            std::to_string(w) + "x" + std::to_string(h) + " --frames 5 --screenshot '" + shot.string() +
+            "' --log 2>'" + (dir / "log.txt").string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << ReadText(dir / "log.txt");
 
         PixelImage image;
         ASSERT_TRUE(ImageCodec::Load(shot, image)) << shot;

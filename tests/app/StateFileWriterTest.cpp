@@ -3,6 +3,7 @@
 #include "puzzle/scene/PuzzleSceneFixture.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(StateFileTest, TheTutorialCardListsOnlyItsOwnButton) {
     StateFileWriter::Create(file);
     PuzzleManager& board = Start(6, 6);
     harness->Step(10);
-    ASSERT_TRUE(board.isPaused);
+    ASSERT_TRUE(board.IsBoardBlocked());
     nlohmann::json state = Read();
     ASSERT_EQ(state["buttons"].size(), 1u) << state["buttons"].dump();
     EXPECT_EQ(state["buttons"][0]["name"], "TutorialCloseButton");
@@ -105,8 +106,16 @@ TEST_F(StateFileTest, TheTutorialCardListsOnlyItsOwnButton) {
     input().Tap(CentreOf(state["buttons"][0]["rect"]));
     harness->Step(20);
     state = Read();
-    EXPECT_FALSE(board.isPaused);
+    EXPECT_FALSE(board.IsBoardBlocked());
     EXPECT_EQ(state["paused"], false);
-    ASSERT_EQ(state["buttons"].size(), 1u);
-    EXPECT_EQ(state["buttons"][0]["name"], "ZoomButton");
+    std::vector<std::string> names;
+    for (const auto& button : state["buttons"]) {
+        names.push_back(button["name"]);
+    }
+    // The bar's buttons; the extra-hints offer comes later.
+    const std::vector<std::string> bar{"ZoomButton",        "PauseButton",       "HintButton",
+                                       "PictureHintButton", "PieceTypeButton",   "BackgroundButton",
+                                       "ShowPictureButton", "ReturnPiecesButton"};
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+              std::set<std::string>(bar.begin(), bar.end()));
 }

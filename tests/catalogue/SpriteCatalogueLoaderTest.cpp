@@ -121,6 +121,32 @@ TEST(SpriteCatalogueLoader, APictureClaimingAGiantSizeIsSkippedWithoutDecodingIt
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(SpriteCatalogueLoader, PicturesAreDecodedWhenFirstNeededAndOneGoneByThenShowsGrey) {
+    TempAssetFolder folder;
+    const auto file = folder.Write("catalogue.json", R"({"spriteList": ["kept", "gone"]})");
+    WritePicture(folder.path() / "catalogue" / "kept.jpg", 512, 512);
+    WritePicture(folder.path() / "catalogue" / "gone.jpg", 512, 512);
+
+    LogCapture log;
+    SpriteCatalogueLoader loader(file);
+    ASSERT_TRUE(loader.Read());
+    SpriteListData catalogue;
+    loader.LoadBuiltIn(catalogue);
+    ASSERT_EQ(catalogue.GetAmount(), 2);
+    const auto& kept = catalogue.GetSprite("kept")->texture();
+    const auto& gone = catalogue.GetSprite("gone")->texture();
+    EXPECT_FALSE(kept->isLoaded());
+    EXPECT_FALSE(gone->isLoaded());
+    // The file goes away before the picture is first shown.
+    std::filesystem::remove(folder.path() / "catalogue" / "gone.jpg");
+    EXPECT_NEAR(kept->GetPixel(10, 10).r, 200.0f / 255.0f, 0.05f);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_NEAR(gone->GetPixel(100, 100).r, 128.0f / 255.0f, 1e-3f);
+    EXPECT_EQ(gone->pixels().size(), 512u * 512u * 4u);
+    EXPECT_TRUE(log.Contains({"gone.jpg"}));
+    EXPECT_EQ(SpriteCatalogueLoader::LoadPicture(folder.path() / "catalogue" / "gone.jpg", "gone"), nullptr);
+}
+
 TEST(SpriteCatalogueLoader, MissingOrMalformedCatalogueFileIsLoggedAndGivesNothing) {
     TempAssetFolder folder;
     LogCapture log;
@@ -152,6 +178,13 @@ TEST(SpriteCatalogueLoaderShipped, EveryPictureLoadsAt512AndEveryTaggedPictureEx
     for (const auto& sprite : catalogue->GetFullSpriteList()) {
         EXPECT_EQ(sprite->texture()->width(), 512) << sprite->name();
         EXPECT_EQ(sprite->texture()->height(), 512) << sprite->name();
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    // Nothing is decoded until it is needed; then every picture decodes cleanly.
+    for (const auto& sprite : catalogue->GetFullSpriteList()) {
+        EXPECT_FALSE(sprite->texture()->isLoaded()) << sprite->name();
+        EXPECT_EQ(sprite->texture()->pixels().size(), 512u * 512u * 4u) << sprite->name();
+        EXPECT_TRUE(sprite->texture()->isLoaded());
     }
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 

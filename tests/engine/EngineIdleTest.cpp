@@ -17,6 +17,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <chrono>
 #include <functional>
@@ -87,6 +90,12 @@ protected:
             mover_ = square_->AddComponent<Mover>();
             counter_ = GameObject::Create("Counter")->AddComponent<FrameCounter>();
             ticker_ = GameObject::Create("Tweens")->AddComponent<TweenTicker>();
+            RectTransform* canvas = RectTransform::Create("Canvas");
+            canvas->gameObject().AddComponent<Canvas>();
+            RectTransform* label = RectTransform::Create("Label", canvas);
+            label->SetSizeDelta({300.0f, 60.0f});
+            label_ = label->gameObject().AddComponent<Text>();
+            label_->SetText("Still");
         });
         SceneManager::LoadSceneImmediately("Idle");
         engine_.Step(); // the first frame, drawn
@@ -131,6 +140,7 @@ public: // the change table below reaches into the scene
     Mover* mover_ = nullptr;
     FrameCounter* counter_ = nullptr;
     TweenTicker* ticker_ = nullptr;
+    Text* label_ = nullptr;
 };
 } // namespace
 
@@ -184,6 +194,7 @@ TEST_F(EngineIdleTest, EveryKindOfChangeWakesTheLoopAndIsDrawn) {
              });
          },
          1, 1},
+        {"text change", [soon](EngineIdleTest& t) { soon([&t] { t.label_->SetText("Moved"); }); }, 1, 1},
         {"resize", [](EngineIdleTest& t) { t.backend_.Resize(480, 320); }, 1, 1},
     };
     for (const Case& c : cases) {

@@ -83,7 +83,28 @@ void Texture::SetWrapMode(TextureWrapMode mode) {
     }
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelSource source) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, false));
+    texture->source_ = std::move(source);
+    return texture;
+}
+
+void Texture::LoadPixels() const {
+    if (!source_) {
+        return;
+    }
+    PixelSource source = std::move(source_);
+    source_ = nullptr;
+    std::vector<std::uint8_t> made = source();
+    if (made.size() == ByteCount(width_, height_)) {
+        pixels_ = std::move(made);
+    } else {
+        pixels_.assign(ByteCount(width_, height_), 128);
+    }
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    LoadPixels();
     if (pixels_.empty()) {
         return Color::clear();
     }
@@ -95,6 +116,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+    LoadPixels();
     if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
@@ -112,12 +134,14 @@ bool Texture::SetPixels(std::vector<std::uint8_t> rgba) {
                    (name_.empty() ? std::string("a texture") : name_));
         return false;
     }
+    source_ = nullptr; // replaced before it was ever needed
     pixels_ = std::move(rgba);
     Apply();
     return true;
 }
 
 std::vector<std::uint8_t> Texture::TopDownPixels() const {
+    LoadPixels();
     std::vector<std::uint8_t> out(pixels_.size());
     if (pixels_.empty()) {
         return out;

@@ -5,6 +5,7 @@
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ public:
     /// RGBA8 pixels whose first row is the top of the picture (as image files store them).
     static std::shared_ptr<Texture> FromTopDownPixels(int width, int height,
                                                       const std::vector<std::uint8_t>& rgba);
+    /// Makes the pixels (bottom-up RGBA8, width * height * 4 bytes) when first asked for; anything else
+    /// is a failure, logged by the source, and the texture shows mid grey.
+    using PixelSource = std::function<std::vector<std::uint8_t>()>;
+    /// A texture whose pixels are made only when something first reads them (drawing included), so a
+    /// catalogue of pictures costs no decoding or memory until a screen shows one. Main thread only.
+    static std::shared_ptr<Texture> Deferred(int width, int height, PixelSource source);
+    /// False while a deferred texture has not made its pixels yet.
+    bool isLoaded() const { return !source_; }
     /// A shared 1x1 opaque white texture, used where no texture is given.
     static const std::shared_ptr<Texture>& white();
 
@@ -40,7 +49,10 @@ public:
     void SetWrapMode(TextureWrapMode mode);
 
     /// RGBA8, width * height * 4 bytes, rows bottom-up. Empty for render textures.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        LoadPixels();
+        return pixels_;
+    }
     Color GetPixel(int x, int y) const;
     /// Changes one pixel; call Apply() once the changes are done so backends upload them.
     void SetPixel(int x, int y, Color c);
@@ -63,12 +75,16 @@ protected:
     Texture(int width, int height, bool withPixels);
 
 private:
+    /// Runs a deferred texture's source once.
+    void LoadPixels() const;
+
     int width_;
     int height_;
     std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Clamp;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable PixelSource source_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
     mutable std::unique_ptr<GpuResource> gpu_;

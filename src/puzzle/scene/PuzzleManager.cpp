@@ -27,11 +27,12 @@ void PuzzleManager::OnDestroy() {
 }
 
 void PuzzleManager::Update() {
+    UpdatePlay();
     if (isPuzzleCompleted) {
         quickAnimationManager->Update();
         return;
     }
-    if (isPaused) {
+    if (IsBoardBlocked()) {
         return;
     }
     if (Input::PinchScale() != 1.0f) {
@@ -65,15 +66,4 @@ void PuzzleManager::ReportPieceConnection() {
         SendFirstTimeEvent(gameManager->saveData.profile.firstTimeUserExperience.firstPieceConnection,
                            "Ftue:firstPieceConnection");
     }
-}
-
-void PuzzleManager::PiecePlacedCorrectly(PuzzlePiece& piece) {
-    std::erase(puzzlePiecesNotInPlace, &piece);
-    ++piecesPlacedCorrectly;
-    MarkStateChanged();
-}
-
-void PuzzleManager::CheckIfCompleted() {
-    // Completion (the finish effect, reward and share card) is the finish flow's; the board only keeps
-    // its lists right until then.
 }

@@ -2,17 +2,22 @@
 // implementation is split by concern: PuzzleManager.cpp (life cycle and the frame's order of work),
 // PuzzleManagerSetup.cpp (board geometry, pieces, background, tutorial), PuzzleManagerSaving.cpp (restore
 // and save), PuzzleManagerTray.cpp, PuzzleManagerTouch.cpp, PuzzleManagerZoom.cpp and
-// PuzzleManagerState.cpp (the description scripts read).
+// PuzzleManagerState.cpp (the description scripts read). Play beyond the board has its own files:
+// PuzzleManagerPlacement.cpp (locking and joining), PuzzleManagerFinish.cpp (completion, reward and the
+// ways back), PuzzleManagerPause.cpp, PuzzleManagerHints.cpp, PuzzleManagerBoardView.cpp (the view
+// switches and the panels that block the board) and PuzzleManagerShare.cpp (buying and sharing).
 #pragma once
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/core/SceneInstance.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "puzzle/PuzzleBGType.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzlePieceConnectorType.h"
+#include "puzzle/scene/PuzzlePlayObjects.h"
 #include "state/PuzzleController.h"
 #include "state/SceneStateReporter.h"
 
@@ -32,6 +37,7 @@ class Image;
 class PieceShadow;
 class PuzzlePiece;
 class PuzzleSave;
+class QuickAnimationBase;
 class QuickAnimationManager;
 class Sprite;
 class SpriteMesh;
@@ -65,6 +71,7 @@ struct PuzzleSceneObjects {
     AudioSource* sfxAudio = nullptr;
     AudioSource* bgmAudio = nullptr;
     std::shared_ptr<AudioClip> piecePlacedSound;
+    PuzzlePlayObjects play;
 };
 
 class PuzzleManager : public Component,
@@ -239,6 +246,96 @@ public:
     /// Moves whenever something a script can see changes.
     void MarkStateChanged() { ++stateRevision_; }
 
+    // ---- Play beyond the board ----
+    static constexpr float kLockTolerance = 0.5f;
+    static constexpr float kJoinDistance = 1.2f;
+    static constexpr int kDoubleRewardAbove = 9;
+    static constexpr int kMinExtraReward = 10;
+    static constexpr int kCoinCountFrames = 30;
+    static constexpr float kCoinCountDelay = 0.5f;
+    static constexpr int kShineFrames = 60;
+    static constexpr int kExtraHintsReward = 3;
+    static constexpr float kExtraHintsShownAt = 180.0f;
+    static constexpr float kExtraHintsHiddenAt = 195.0f;
+    static constexpr const char* kShareFileName = "shareImage.png";
+    static constexpr int kShareSize = 512;
+    /// The final picture's largest side, in canvas units.
+    static constexpr float kFinalPictureSide = 972.0f;
+
+    /// Where the finish screen is; every payment and scene change happens once, on the way forward.
+    enum class FinishStage { Playing, Effect, RewardPanel, FinalPicture, Left };
+    FinishStage finishStage = FinishStage::Playing;
+    bool isWatchedAdForExtraReward = false;
+    bool settingsChanged = false;
+    /// Each of these blocks the board on its own: the pause panel (isPaused), the no-advert panel and
+    /// the first-run tutorial.
+    bool isNoAdPanelShown = false;
+    bool isTutorialShown = false;
+    bool isExtraHintsButtonEnabled = false;
+    float extraHintsTimer = 0.0f;
+    bool IsBoardBlocked() const { return isPaused || isNoAdPanelShown || isTutorialShown; }
+
+    // Placement.
+    bool IsPiecePlacedCorrectlyInternal(const PuzzlePiece& puzzlePiece) const;
+    /// A group is in place when any of its pieces is (the group moves rigidly).
+    bool IsPiecePlacedCorrectly(const PuzzlePiece& puzzlePiece) const;
+    /// The first true neighbour lying loose next to the piece on its own side, or null.
+    PuzzlePiece* GetNearConnectedPiece(PuzzlePiece& puzzlePiece) const;
+    void PiecePlacedOnBoard();
+
+    // Completion, finish screen and the ways back.
+    float SolveTimeNow() const;
+    void UpdatePuzzleSolveTime() { puzzleSolveTime = SolveTimeNow(); }
+    /// The localized label, ": " and hh:mm:ss.
+    std::string GetSolveTimeString(float solveTime) const;
+    /// Whole seconds as hh:mm:ss (hours modulo 24).
+    static std::string FormatClock(float seconds);
+    int RewardCoins() const;
+    void OnFinishEffectEnd();
+    void ClickContinueRewardPanel();
+    void ClickAdForExtraReward();
+    void ContinueRewardPanel();
+    void NewPuzzle();
+    void ReturnToMenu();
+    void ReturnToGallery();
+    void ReturnToMyPuzzles();
+    void PlayClickSound();
+
+    // Pause panel.
+    void Pause();
+    void UnPause();
+    void SetBgmVolume(float volume);
+    void SetSfxVolume(float volume);
+    void ToggleBgmVolume();
+    void ToggleSfxVolume();
+
+    // Hints.
+    void UpdateHintsAmountText();
+    void UpdateImageBGHintsAmountText();
+    void ActivateHint();
+    void ActivateHintEffect();
+    void ClickExtraHints();
+    void ActivateImageBGHint();
+    void ActivateImageBGHintEffect();
+
+    // Board view and blocking panels.
+    void ChangePieceTypeClick();
+    void ChangePieceType();
+    void ChangeBG();
+    void ToggleShowFinalImage();
+    void ClickReturnPieces();
+    void OpenNoAdPanel();
+    void CloseNoAdPanel();
+
+    // Buying and sharing.
+    void BuyPuzzleImage();
+    void ClickShareImage();
+    /// Writes the share picture and opens the share sheet; false (logged) when the picture could not be
+    /// written, and then no sheet opens.
+    bool ShareImage();
+    void ShareCallback(bool shared, const std::string& shareTarget);
+    std::string ShareFilePath() const;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -280,6 +377,26 @@ private:
     /// Moves a piece out of sight and switches it off.
     void Park(PuzzlePiece& piece);
     void ShowPiece(PuzzlePiece& piece, bool shown);
+
+    // Play steps.
+    void StartPlay();
+    void UpdatePlay();
+    void DescribePlay(nlohmann::ordered_json& out) const;
+    void HandleDropOnBoard(PuzzlePiece& piece);
+    void ShowFinishEffect();
+    void ShowDefaultFinishEffect();
+    void FillShareCard();
+    void LeaveScene(const char* pausedEvent, const char* finishedEvent);
+    /// Counts the coin label up from a value to the balance, after a delay in seconds.
+    void CountCoinsUp(int from, float delay);
+    void FitFinalPicture();
+    void SetBoardBlockingCanvas();
+    void ApplyVolumeToMusic();
+    bool RenderSharePicture();
+    bool IsAdvertShowing() const;
+    std::shared_ptr<QuickAnimationBase> coinCounter_;
+    /// Advert and share answers may come after the scene is gone; they check this first.
+    LifetimeToken lifetime_;
 
     bool touchStartedInTray_ = false;
     bool touchStartedOnUI_ = false;

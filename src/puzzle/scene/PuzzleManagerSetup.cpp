@@ -114,6 +114,7 @@ void PuzzleManager::Start() {
         scene.bgmAudio->SetVolume(gameManager->GetBgmVolume(bgmAudioOrignalVolume));
     }
     ShowTutorialIfFirstPuzzle();
+    StartPlay();
     MarkStateChanged();
 }
 
@@ -208,13 +209,15 @@ void PuzzleManager::CreatePieces() {
             if (isRotatablePieces) {
                 piece->currentRotation = static_cast<PuzzlePieceRotationType>(Random::Range(0, 4));
             }
+            // Switched off before its picture is set, so its mesh is built when the tray or the board
+            // first shows it.
+            ShowPiece(*piece, false);
             piece->SetSprite(puzzleImageSprite);
             object->transform().SetLocalScale(outsideBoardPieceScale);
             puzzlePieces[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = piece;
             puzzlePiecesArr[static_cast<std::size_t>(i * rows + j)] = piece;
             puzzlePiecesOutsideBoard.push_back(piece);
             puzzlePiecesNotInPlace.push_back(piece);
-            ShowPiece(*piece, false); // until the tray's window or the board shows it
         }
     }
 }
@@ -255,7 +258,7 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
             object->SetActive(true);
         }
     }
-    isPaused = true;
+    isTutorialShown = true;
 }
 
 void PuzzleManager::CloseTutorial() {
@@ -264,6 +267,9 @@ void PuzzleManager::CloseTutorial() {
             object->SetActive(false);
         }
     }
-    isPaused = false;
+    isTutorialShown = false;
+    if (gameManager != nullptr) {
+        gameManager->GameAnalyticsSendEvent("Ftue:CloseTutorialOverlay");
+    }
     MarkStateChanged();
 }

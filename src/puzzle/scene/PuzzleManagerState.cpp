@@ -83,6 +83,7 @@ void PuzzleManager::DescribeState(nlohmann::ordered_json& out) const {
     out["trayScroll"] = scrollPos;
     out["zoom"] = camOrigSize / mainCamera->orthographicSize();
     out["zoomArmed"] = zoomInStarted != 0;
-    out["paused"] = isPaused;
+    out["paused"] = IsBoardBlocked();
     out["background"] = puzzleBGType == PuzzleBGType::Black ? "black" : "white";
+    DescribePlay(out);
 }

@@ -216,11 +216,8 @@ void PuzzleManager::TurnSelectedPiece() {
     SendFirstTimeEvent(Ftue(*gameManager).firstPuzzlePieceRotated, "Ftue:firstPuzzlePieceRotated");
 }
 
-void PuzzleManager::DropPieceOnBoard(PuzzlePiece& /*piece*/) {
-    // A loose drop: the piece now lies in front of every earlier one. Locking into place and joining
-    // neighbours are decided here once placement exists.
-    IncreasePiecesNextZ();
-    SendFirstTimeEvent(Ftue(*gameManager).firstPuzzlePiecePlaced, "Ftue:firstPuzzlePiecePlaced");
+void PuzzleManager::DropPieceOnBoard(PuzzlePiece& piece) {
+    HandleDropOnBoard(piece);
 }
 
 void PuzzleManager::DragSelectedPiece(Vector2 pointer) {

@@ -49,7 +49,7 @@ void PuzzleManager::ClampView() {
 }
 
 void PuzzleManager::HandleFingerGesture(const std::vector<Finger>& fingers) {
-    if (isPuzzleCompleted || isPaused) {
+    if (isPuzzleCompleted || IsBoardBlocked()) {
         return;
     }
     const float s = Input::PinchScale();

@@ -27,6 +27,7 @@
 #include "puzzle/SpriteMesh.h"
 #include "puzzle/scene/PieceShadow.h"
 #include "puzzle/scene/PuzzleManager.h"
+#include "puzzle/scene/PuzzlePanelsBuilder.h"
 #include "puzzle/scene/PuzzleSceneStyle.h"
 #include "puzzle/scene/ZoomControl.h"
 #include "screen/CameraFixer.h"
@@ -229,6 +230,10 @@ void BuildFinalImage(Built& built, RectTransform* canvas) {
 void BuildTutorial(Built& built, const Localization* localization) {
     const UITheme& theme = UITheme::Default();
     Canvas* canvas = DefaultControls::CreateCanvas("PiecesCanvas", 10);
+    // Scaled as the main canvas is (its camera's fitting matches height on a wide screen).
+    if (CameraFixer::IsWide()) {
+        canvas->gameObject().GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(1.0f);
+    }
     RectTransform* root = &canvas->rectTransform();
     built.objects.piecesCanvas = &root->gameObject();
 
@@ -302,6 +307,8 @@ void PuzzleSceneBuilder::Build(Scene& /*scene*/, Localization* localization) {
     BuildFinalImage(built, &canvas->rectTransform());
     BuildButtonBar(built, &canvas->rectTransform());
     BuildTutorial(built, localization);
+    PuzzlePanelsBuilder::Build(built.objects, &canvas->rectTransform(),
+                               RectTransform::Of(*built.objects.buttons), localization);
     BuildAudio(built);
 
     GameObject::Create("PuzzleManager")->AddComponent<PuzzleManager>(std::move(built.objects));

@@ -8,7 +8,7 @@
 
 void ZoomControl::Clicked() {
     if (PuzzleManager* manager = PuzzleManager::Instance;
-        manager != nullptr && !manager->isPaused && !manager->isPuzzleCompleted) {
+        manager != nullptr && !manager->IsBoardBlocked() && !manager->isPuzzleCompleted) {
         manager->StartZoomIn();
     }
 }

@@ -254,3 +254,40 @@ TEST_F(SdlEventMapperTest, WindowAndAppEventsReachScreenAndComponents) {
     EXPECT_TRUE(Application::isQuitRequested());
     EXPECT_EQ(recorder_->seen, std::vector<std::string>{"quit"}) << "closing the window quits once";
 }
+
+TEST(SdlEventMapperScreenArea, AWindowWiderThanATabletShowsACentredPortraitArea) {
+    struct Case {
+        int width, height;
+        RectInt area;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},     // phone: all of it
+        {1080, 2400, {0, 0, 1080, 2400}}, // tall phone
+        {768, 1024, {0, 0, 768, 1024}},   // 4:3 tablet, the widest shape kept whole
+        {1280, 720, {370, 0, 540, 720}},  // landscape: portrait between bars
+        {1920, 1080, {555, 0, 810, 1080}}, {1280, 1024, {256, 0, 768, 1024}}, // a full-screen desktop
+    };
+    for (const Case& c : cases) {
+        const RectInt area = SdlEventMapper::ScreenAreaIn(c.width, c.height);
+        EXPECT_EQ(area.x, c.area.x) << c.width << "x" << c.height;
+        EXPECT_EQ(area.y, c.area.y) << c.width << "x" << c.height;
+        EXPECT_EQ(area.width, c.area.width) << c.width << "x" << c.height;
+        EXPECT_EQ(area.height, c.area.height) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(SdlEventMapperTest, OnAWideWindowTheScreenIsThePortraitAreaAndPointersLandInIt) {
+    mapper_.SetSizes(1280, 720, 1280, 720);
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 720);
+    Deliver({Mouse(SDL_MOUSEBUTTONDOWN, 400, 100)});
+    EXPECT_EQ(Input::PointerPosition(), (Vector2{30.0f, 620.0f})) << "from the area's lower-left corner";
+    Deliver({Mouse(SDL_MOUSEBUTTONUP, 400, 100), Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
+    Deliver({});
+    ASSERT_FALSE(Input::Fingers().empty());
+    EXPECT_EQ(Input::Fingers().back().screenPosition, (Vector2{270.0f, 360.0f})) << "the window's centre";
+
+    Deliver({Window(SDL_WINDOWEVENT_SIZE_CHANGED, 540, 960)}); // back to portrait: all of it again
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+}

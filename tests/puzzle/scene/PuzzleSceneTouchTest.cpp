@@ -163,3 +163,15 @@ TEST_F(PuzzleSceneTest, AClickQuickerThanAFrameIsAPressAndARelease) {
     EXPECT_EQ(static_cast<int>(piece->currentRotation), (before + 1) % 4);
     EXPECT_EQ(board.selectedPiece, nullptr);
 }
+
+TEST_F(PuzzleSceneTest, AStillBoardLetsTheLoopSleep) {
+    Start(10, 10);
+    const float y = TrayGapY();
+    input().Drag({{400.0f, y}, {130.0f, y}}, 6); // a flick: the tray glides, then stops
+    DragFromTray(0, CellScreen(3, 3));
+    harness->StepFor(3.0f);
+    const long changed = harness->engine().framesChanged();
+    harness->Step(30);
+    EXPECT_EQ(harness->engine().framesChanged(), changed) << "nothing moves, so no frame changes";
+    EXPECT_TRUE(harness->engine().IsIdle());
+}
