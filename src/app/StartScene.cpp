@@ -51,7 +51,7 @@ void AskForConsent(OverlayPanel& overlay) {
                            GameManager::Instance->GiveConsent(18);
                        }
                    },
-                   true}});
+                   true, StartScene::kConsentButtonName}});
 }
 } // namespace
 

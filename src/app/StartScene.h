@@ -13,6 +13,8 @@ class StartScene {
 public:
     static constexpr const char* kName = "Start";
     static constexpr const char* kConsentButton = "Let's play";
+    /// The consent button's object name, which scripts find it by in the state file.
+    static constexpr const char* kConsentButtonName = "Consent Button";
 
     /// Builds the scene on the run's services and content, which must outlive it.
     static void Build(Scene& scene, LocalServices& services, GameContent& content);

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "state/SceneStateReporter.h"
 
 #include <cmath>
@@ -24,13 +25,19 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-bool Reaches(const Button& button, Vector2 screen) {
+bool Reaches(const Selectable& control, Vector2 screen) {
     const Graphic* hit = EventSystem::Raycast(screen);
     if (hit == nullptr) {
         return false;
     }
     const Transform& target = hit->gameObject().transform();
-    return &target == &button.transform() || target.IsChildOf(button.transform());
+    return &target == &control.transform() || target.IsChildOf(control.transform());
+}
+
+/// Buttons and switches: what a press acts on.
+bool IsPressable(const Selectable& control) {
+    return dynamic_cast<const Button*>(&control) != nullptr ||
+           dynamic_cast<const Toggle*>(&control) != nullptr;
 }
 } // namespace
 
@@ -44,9 +51,11 @@ Json StateFileWriter::Buttons() {
     Json buttons = Json::array();
     const auto height = static_cast<float>(Screen::height());
     for (const Canvas* canvas : Canvas::AllSorted()) {
-        for (const Button* button : canvas->rectTransform().gameObject().GetComponentsInChildren<Button>()) {
+        for (const Selectable* button :
+             canvas->rectTransform().gameObject().GetComponentsInChildren<Selectable>()) {
             const RectTransform* rect = RectTransform::Of(button->gameObject());
-            if (rect == nullptr || !button->isActiveAndEnabled() || !button->IsInteractable()) {
+            if (rect == nullptr || !IsPressable(*button) || !button->isActiveAndEnabled() ||
+                !button->IsInteractable()) {
                 continue;
             }
             const Rect r = rect->worldRect();

@@ -23,8 +23,8 @@ public:
 
     /// The description as the file holds it.
     static nlohmann::ordered_json Describe();
-    /// Every button a press would reach now: active, interactable, and the front-most target under its
-    /// centre, by its object's name.
+    /// Every button and switch a press would reach now: active, interactable, and the front-most target
+    /// under its centre, by its object's name.
     static nlohmann::ordered_json Buttons();
 
 protected:

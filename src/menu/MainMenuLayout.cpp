@@ -2,6 +2,7 @@
 // nothing to continue, a large piece cut from a picture), and the "Play" button in the thumb's reach.
 #include "menu/MainMenuLayout.h"
 
+#include "catalogue/SpriteCatalogueLoader.h"
 #include "catalogue/SpriteListData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "look/GameLook.h"
 #include "look/LookWidgets.h"
 #include "look/RoundedPicture.h"
+#include "look/ScreenSizedPicture.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsLayout.h"
 #include "menu/PuzzleSettingsManager.h"
@@ -25,11 +27,13 @@
 #include "puzzle/SharedAssetsData.h"
 #include "state/GameManager.h"
 
+#include <algorithm>
+
 namespace {
 using L = LookWidgets;
 
 /// The picture the large piece on an empty main screen is cut from.
-constexpr const char* kHeroPicture = "kingfisher";
+constexpr const char* kHeroPictureName = "kingfisher";
 constexpr float kMusicVolume = 0.6f;
 
 const GameLook& LookForThisVisit() {
@@ -62,10 +66,9 @@ void BuildTopBar(RectTransform* screen, MainMenuManager* menu, const GameLook& l
     menu->coinsText = Counter(bar, "Coins", "paid", look.accent, 0.0f, look);
     menu->ownedHintsText = Counter(bar, "Hints", "lightbulb", look.primary, 280.0f + GameLook::kGap, look);
     // The hint counter is shown together with the daily gifts, which pay hints.
-    RectTransform::Of(menu->ownedHintsText->gameObject())
-        ->parentRectTransform()
-        ->gameObject()
-        .SetActive(false);
+    menu->ownedHintsCounter =
+        &RectTransform::Of(menu->ownedHintsText->gameObject())->parentRectTransform()->gameObject();
+    menu->ownedHintsCounter->SetActive(false);
 }
 
 void BuildTitle(RectTransform* screen, const GameLook& look) {
@@ -75,19 +78,84 @@ void BuildTitle(RectTransform* screen, const GameLook& look) {
                        {960.0f, 140.0f});
 }
 
-/// With nothing to continue: a large piece cut from a picture, on a soft shadow of its own shape.
+/// The welcome picture: a puzzle of it with one piece lifted out, hovering over its corner.
+constexpr float kHeroPicture = 720.0f;
+constexpr float kHeroFrame = 12.0f;
+constexpr float kHeroGrid = 3.0f;
+/// The top middle piece, which holds the bird's head.
+const Vector2 kLiftedCell{1.0f, 2.0f};
+const Vector2 kLiftedOffset{176.0f, 112.0f};
+constexpr float kLiftedScale = 1.08f;
+
+/// A piece-shaped graphic on the lifted cell, in a rectangle that covers the whole picture.
+PieceShapeGraphic* CellShape(RectTransform* parent, const std::string& name, Color color,
+                             PieceShapeGraphic::Style style) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->StretchToParent();
+    auto* shape = rect->gameObject().AddComponent<PieceShapeGraphic>();
+    shape->SetConnectorType(PuzzlePieceConnectorType::Circle);
+    shape->SetConnectors({true, false, true, false});
+    shape->SetCell(kLiftedCell, {kHeroGrid, kHeroGrid});
+    shape->SetPictureFrame(true);
+    shape->SetStyle(style);
+    shape->SetColor(color);
+    shape->raycastTarget = false;
+    return shape;
+}
+
+/// The lifted copy of a cell graphic: moved off its cell and a little larger, about the cell's centre.
+void Lift(PieceShapeGraphic* shape, Vector2 offset, float scale) {
+    RectTransform* rect = RectTransform::Of(shape->gameObject());
+    rect->SetPivot({(kLiftedCell.x + 0.5f) / kHeroGrid, (kLiftedCell.y + 0.5f) / kHeroGrid});
+    rect->StretchToParent();
+    rect->SetAnchoredPosition(offset);
+    rect->transform().SetLocalScale({scale, scale, 1.0f});
+}
+
+/// With nothing to continue: the welcome picture, drawn from its file at the size it has on screen.
 void BuildHero(RectTransform* screen, MainMenuManager* menu, SpriteListData& catalogue,
                const GameLook& look) {
-    RectTransform* hero = L::Node(screen, "Hero", {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 640.0f});
-    RectTransform* shadow = L::Node(hero, "Shadow", {0.5f, 0.5f}, {14.0f, -22.0f}, {640.0f, 640.0f});
-    auto* shadowShape = shadow->gameObject().AddComponent<PieceShapeGraphic>();
-    shadowShape->SetColor(look.shadow);
-    shadowShape->raycastTarget = false;
-    RectTransform* piece = L::Node(hero, "Piece", {0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 640.0f});
-    auto* shape = piece->gameObject().AddComponent<PieceShapeGraphic>();
-    std::shared_ptr<Sprite> picture = catalogue.GetSprite(kHeroPicture);
-    shape->SetSprite(picture != nullptr ? picture : catalogue.GetSprite(0));
-    shape->raycastTarget = false;
+    const float framed = kHeroPicture + 2.0f * kHeroFrame;
+    RectTransform* hero = L::Node(screen, "Hero", {0.5f, 0.5f}, {0.0f, 0.0f}, {framed, framed});
+    RectTransform* card = L::Card(hero, "Picture Card", {framed, framed}, look, GameLook::kCardRadius);
+    card->StretchToParent();
+    RectTransform* pictureRect = RectTransform::Create("Picture", card);
+    pictureRect->StretchToParent(kHeroFrame, kHeroFrame, kHeroFrame, kHeroFrame);
+    RoundedPicture* picture = RoundedPicture::AddTo(pictureRect, GameLook::kCardRadius - kHeroFrame);
+    picture->image().raycastTarget = false;
+
+    // The empty cell: a hole in the picture the colour of the board, then the piece's soft shadow
+    // falling across the picture, then the piece itself with the board pieces' rim.
+    const float recess = look.scheme == LookScheme::Dark ? 0.35f : 0.16f;
+    const Color hole{look.background.r * (1.0f - recess), look.background.g * (1.0f - recess),
+                     look.background.b * (1.0f - recess), 1.0f};
+    CellShape(pictureRect, "Hole", hole, PieceShapeGraphic::Style::Body)->SetRim(true);
+    // Layers that grow and fade: a soft edge without the fringe's spikes at the tabs' sharp corners.
+    for (int layer = 0; layer < 4; ++layer) {
+        PieceShapeGraphic* shadow = CellShape(pictureRect, "Lifted Shadow " + std::to_string(layer),
+                                              {0.0f, 0.0f, 0.0f, 0.09f}, PieceShapeGraphic::Style::Shadow);
+        shadow->SetShadowSoftness(0.0f);
+        const auto grow = static_cast<float>(layer);
+        Lift(shadow, {kLiftedOffset.x + 10.0f + 2.0f * grow, kLiftedOffset.y - 22.0f - 3.0f * grow},
+             kLiftedScale * (1.0f + 0.018f * grow));
+    }
+    PieceShapeGraphic* piece =
+        CellShape(pictureRect, "Lifted Piece", Color::white(), PieceShapeGraphic::Style::Body);
+    piece->SetRim(true);
+    Lift(piece, kLiftedOffset, kLiftedScale);
+
+    std::shared_ptr<Sprite> fallback = catalogue.GetSprite(kHeroPictureName);
+    if (fallback == nullptr) {
+        fallback = catalogue.GetSprite(0);
+    }
+    const std::string name = fallback != nullptr ? fallback->name() : std::string(kHeroPictureName);
+    auto* sized = pictureRect->gameObject().AddComponent<ScreenSizedPicture>(
+        SpriteCatalogueLoader(SpriteCatalogueLoader::DefaultFile()).BuiltInFolder() / (name + ".jpg"),
+        fallback);
+    sized->OnPicture([picture, piece](const std::shared_ptr<Sprite>& sprite) {
+        picture->SetSprite(sprite);
+        piece->SetSprite(sprite);
+    });
     menu->continuePlaceholder = &hero->gameObject();
 }
 
@@ -172,9 +240,9 @@ GameObject* BuildNoAdPanel(RectTransform* canvas, MainMenuManager* menu, const G
     LookWidgets::Place(RectTransform::Of(body->gameObject()), {0.5f, 1.0f}, {0.0f, -316.0f},
                        {760.0f, 120.0f});
     menu->AddLocalizedLabel(body, "NoAd/Text");
-    Button* close = L::TextButton(card, "Close Button", "", {360.0f, 120.0f}, look);
-    LookWidgets::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f}, {0.0f, 40.0f + 60.0f},
-                       {360.0f, 120.0f});
+    Button* close = L::TextButton(card, "Close Button", "", {360.0f, GameLook::kIconButton}, look);
+    LookWidgets::Place(RectTransform::Of(close->gameObject()), {0.5f, 0.0f},
+                       {0.0f, 40.0f + GameLook::kIconButton * 0.5f}, {360.0f, GameLook::kIconButton});
     menu->AddLocalizedLabel(close->gameObject().GetComponentInChildren<Text>(true), "NoAd/Close");
     close->onClick.AddListener([menu] { menu->CloseNoAdPanel(); });
     scrim->gameObject().SetActive(false);

@@ -69,6 +69,8 @@ public:
     SpriteTagsData* spriteTagsData = nullptr;
     GameObject* puzzleSettingsPanel = nullptr;
     Text* ownedHintsText = nullptr;
+    /// The hint counter's chip (icon and number): shown only with the daily gifts panel, which pays hints.
+    GameObject* ownedHintsCounter = nullptr;
     GameObject* topButtons = nullptr;
     PuzzleSettingsManager* puzzleSettingsManager = nullptr;
 
@@ -145,6 +147,7 @@ private:
 
     void CheckOwnImagesOnce();
     void OpenGiftsPanelInternal();
+    void ShowHintsCounter(bool shown);
     void ReturnToPreviousPanel();
     void StartBundleLoad();
     void ApplySavedLanguage();

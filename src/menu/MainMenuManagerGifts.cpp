@@ -6,11 +6,15 @@
 #include "menu/MainMenuManager.h"
 #include "state/GameManager.h"
 
+void MainMenuManager::ShowHintsCounter(bool shown) {
+    if (ownedHintsCounter != nullptr) {
+        ownedHintsCounter->SetActive(shown);
+    }
+}
+
 void MainMenuManager::OpenGiftsPanelInternal() {
     dailyGiftsPanel->SetActive(true);
-    if (ownedHintsText != nullptr) {
-        ownedHintsText->gameObject().SetActive(true);
-    }
+    ShowHintsCounter(true);
     currentMenuState = MainMenuStateType::DailyGifts;
 }
 
@@ -28,9 +32,7 @@ void MainMenuManager::CloseGiftsPanel() {
         return;
     }
     dailyGiftsPanel->SetActive(false);
-    if (ownedHintsText != nullptr) {
-        ownedHintsText->gameObject().SetActive(false);
-    }
+    ShowHintsCounter(false);
     PlayClickSound();
     currentMenuState = MainMenuStateType::Main;
     if (gameManager != nullptr && gameManager->isStartedRandomPuzzle) {

@@ -30,7 +30,11 @@ constexpr float kCardWidth = 984.0f;
 constexpr float kStackHeight = 1376.0f;
 constexpr float kStackTop = 208.0f;
 constexpr float kStackBottom = 336.0f;
-constexpr float kSlot = 256.0f;
+constexpr float kSlot = 240.0f;
+/// Room above the picture slots in their card.
+constexpr float kSlotsTop = 24.0f;
+/// Touch targets are at least this tall (48 dp on the reference phone).
+constexpr float kTouchTarget = 136.0f;
 constexpr float kFrame = 8.0f;
 constexpr int kColumns = 5;
 constexpr const char* kShapeKeys[] = {"NoConnector", "Rect", "Trapezoid", "Triangle", "Circle", "Puzzley"};
@@ -103,7 +107,7 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
     for (int i = 0; i < 3; ++i) {
         RectTransform* frame = RectTransform::Create("Slot Frame " + std::to_string(i), card);
         LookWidgets::Place(frame, {0.5f, 1.0f},
-                           {(static_cast<float>(i) - 1.0f) * pitch, -40.0f - kSlot * 0.5f - kFrame},
+                           {(static_cast<float>(i) - 1.0f) * pitch, -kSlotsTop - kSlot * 0.5f - kFrame},
                            {kSlot + 2.0f * kFrame, kSlot + 2.0f * kFrame});
         auto* border = frame->gameObject().AddComponent<Image>();
         border->SetSprite(UISprites::RoundedRect(36));
@@ -118,15 +122,17 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
         m->puzzleImageBorders.push_back(border);
         m->puzzleImages.push_back(picture);
     }
-    Button* replace = L::TextButton(card, "Replace Button", "", {520.0f, 96.0f}, in.look);
-    LookWidgets::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f}, {0.0f, 64.0f},
-                       {520.0f, 96.0f});
+    // A full-height touch target under the slots, reaching down to the card's edge.
+    const Vector2 replaceSize{560.0f, kTouchTarget};
+    Button* replace = L::TextButton(card, "Replace Button", "", replaceSize, in.look);
+    LookWidgets::Place(RectTransform::Of(replace->gameObject()), {0.5f, 0.0f},
+                       {0.0f, 8.0f + replaceSize.y * 0.5f}, replaceSize);
     Text* replaceText = replace->gameObject().GetComponentInChildren<Text>(true);
-    RectTransform::Of(replaceText->gameObject())->StretchToParent(96.0f, 0.0f, 24.0f, 0.0f);
+    RectTransform::Of(replaceText->gameObject())->StretchToParent(116.0f, 0.0f, 44.0f, 0.0f);
     replaceText->SetAlignment(TextAnchor::MiddleLeft);
     in.menu.AddLocalizedLabel(replaceText, "PuzzleSettings/New Pictures");
     RectTransform* icon = L::Node(RectTransform::Of(replace->gameObject()), "Refresh", {0.0f, 0.5f},
-                                  {56.0f, 0.0f}, {64.0f, 64.0f});
+                                  {76.0f, 0.0f}, {64.0f, 64.0f});
     L::Icon(icon, "Glyph", "refresh", 56.0f, in.look.primary);
     replace->onClick.AddListener([m] { m->ClickReplaceImage(); });
     m->replaceImageButton = replace;
@@ -149,9 +155,9 @@ void BuildPictures(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
 void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, PuzzleSettingsManager* m) {
     RectTransform* card = SectionCard(panel, "Sizes", -464.0f, 424.0f, in.look);
     SectionTitle(card, in.menu, "PuzzleSettings/Pieces", in.look);
-    const Vector2 tile{168.0f, 128.0f};
+    const Vector2 tile{168.0f, kTouchTarget};
     const float pitchX = tile.x + 24.0f;
-    const float pitchY = tile.y + 24.0f;
+    const float pitchY = tile.y + 16.0f;
     m->piecesAmounts = in.presets.piecesAmounts;
     for (std::size_t i = 0; i < m->piecesAmounts.size(); ++i) {
         const int amount = m->piecesAmounts[i];
@@ -162,7 +168,7 @@ void BuildSizes(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in, Pu
             ChoiceTile(card, isCustom ? std::string("Size Custom") : "Size " + std::to_string(amount), tile);
         LookWidgets::Place(
             RectTransform::Of(button->gameObject()), {0.5f, 1.0f},
-            {(static_cast<float>(column) - 2.0f) * pitchX, -128.0f - tile.y * 0.5f - row * pitchY}, tile);
+            {(static_cast<float>(column) - 2.0f) * pitchX, -120.0f - tile.y * 0.5f - row * pitchY}, tile);
         Text* label =
             L::Label(RectTransform::Of(button->gameObject()), "Text", isCustom ? "" : std::to_string(amount),
                      tile, isCustom ? GameLook::kCaptionSize : GameLook::kBodySize, in.look.text, true);
@@ -218,6 +224,12 @@ void BuildRotation(RectTransform* panel, const PuzzleSettingsLayout::Inputs& in,
     Toggle* toggle = SwitchLook::Create(card, "Rotation Switch", {144.0f, 80.0f}, in.look);
     LookWidgets::Place(RectTransform::Of(toggle->gameObject()), {1.0f, 0.5f}, {-48.0f - 72.0f, 0.0f},
                        {144.0f, 80.0f});
+    // The whole row is the switch's touch target: the track alone is shorter than a fingertip.
+    RectTransform* row = RectTransform::Create("Touch Area", RectTransform::Of(toggle->gameObject()));
+    LookWidgets::Place(row, {0.5f, 0.5f}, {-(kCardWidth - 144.0f) * 0.5f + 48.0f, 0.0f},
+                       {kCardWidth, 136.0f});
+    row->transform().SetAsFirstSibling();
+    row->gameObject().AddComponent<Image>()->SetColor(Color::clear());
     toggle->onValueChanged.AddListener([m](bool on) { m->TogglePiecesRotation(on); });
     m->rotatablePiecesToggle = toggle;
 }
@@ -305,15 +317,16 @@ void BuildCustomPanel(RectTransform* panel, const PuzzleSettingsLayout::Inputs& 
     LookWidgets::Place(RectTransform::Of(m->customRewardCoinsText->gameObject()), {1.0f, 1.0f},
                        {-48.0f - 80.0f, -600.0f}, {160.0f, 64.0f});
 
-    Button* cancel = L::TextButton(card, "Cancel Button", "", {320.0f, 128.0f}, in.look);
-    LookWidgets::Place(RectTransform::Of(cancel->gameObject()), {0.5f, 0.0f}, {-200.0f, 48.0f + 64.0f},
-                       {320.0f, 128.0f});
+    const Vector2 buttonSize{320.0f, kTouchTarget};
+    Button* cancel = L::TextButton(card, "Cancel Button", "", buttonSize, in.look);
+    LookWidgets::Place(RectTransform::Of(cancel->gameObject()), {0.5f, 0.0f},
+                       {-200.0f, 48.0f + buttonSize.y * 0.5f}, buttonSize);
     in.menu.AddLocalizedLabel(cancel->gameObject().GetComponentInChildren<Text>(true),
                               "PuzzleSettings/Cancel");
     cancel->onClick.AddListener([m] { m->CancelCustomSizePanel(); });
-    Button* ok = L::PillButton(card, "OK Button", "", {320.0f, 128.0f}, in.look);
-    LookWidgets::Place(RectTransform::Of(ok->gameObject()), {0.5f, 0.0f}, {200.0f, 48.0f + 64.0f},
-                       {320.0f, 128.0f});
+    Button* ok = L::PillButton(card, "OK Button", "", buttonSize, in.look);
+    LookWidgets::Place(RectTransform::Of(ok->gameObject()), {0.5f, 0.0f},
+                       {200.0f, 48.0f + buttonSize.y * 0.5f}, buttonSize);
     in.menu.AddLocalizedLabel(ok->gameObject().GetComponentInChildren<Text>(true), "PuzzleSettings/OK");
     ok->onClick.AddListener([m] { m->CloseCustomSizePanel(); });
 

@@ -1,11 +1,13 @@
-// A fresh install played through the real scenes and local services, by taps on what is shown: the
-// consent card, "Play", the puzzle-settings panel's start, the puzzle scene, and back to the menu,
-// whose continue panel then offers the puzzle with its progress.
+// A fresh install played through the real scenes and local services, by taps where the state file says
+// the buttons are: the consent card, "Play", the puzzle-settings panel's start, the puzzle scene, and
+// back to the menu, whose continue panel then offers the puzzle with its progress. Every screen on the
+// way names its buttons once each, by what they do.
 #include "app/GameSession.h"
 #include "app/StartScene.h"
 #include "app/StateFileWriter.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuManager.h"
 #include "platform/overlay/OverlayPanel.h"
@@ -16,18 +18,45 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 namespace {
 
-/// The names of the buttons a press would reach now, as the state file lists them.
+/// The buttons and switches a press would reach now, by name, as the state file lists them. Every
+/// screen of the walk names each of them once, and never by a bare counter such as "Button0".
+std::map<std::string, nlohmann::ordered_json> Pressable() {
+    std::map<std::string, nlohmann::ordered_json> byName;
+    for (const auto& button : StateFileWriter::Buttons()) {
+        const std::string name = button["name"].get<std::string>();
+        EXPECT_FALSE(std::regex_match(name, std::regex("(Button|GameObject)?[0-9]*"))) << '"' << name << '"';
+        EXPECT_TRUE(byName.emplace(name, button["rect"]).second) << name << " is listed twice";
+    }
+    return byName;
+}
+
 std::set<std::string> PressableButtons() {
     std::set<std::string> names;
-    for (const auto& button : StateFileWriter::Buttons()) {
-        names.insert(button["name"].get<std::string>());
+    for (const auto& [name, rect] : Pressable()) {
+        names.insert(name);
     }
     return names;
+}
+
+/// Taps the middle of the listed button's window rectangle, as a script reading the file would.
+void TapListed(GameHarness& harness, const std::string& name) {
+    const auto listed = Pressable();
+    const auto it = listed.find(name);
+    ASSERT_NE(it, listed.end()) << name << " is not listed";
+    const nlohmann::ordered_json& rect = it->second;
+    const float left = rect[0];
+    const float top = rect[1];
+    const float width = rect[2];
+    const float height = rect[3];
+    harness.input().Tap({left + width * 0.5f, static_cast<float>(Screen::height()) - (top + height * 0.5f)});
+    harness.Step();
 }
 
 TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack) {
@@ -42,26 +71,31 @@ TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack)
     harness.Step(3);
 
     ASSERT_TRUE(session.services().overlay().isShown()) << "a fresh install asks for consent first";
-    ASSERT_TRUE(session.services().overlay().Press(StartScene::kConsentButton));
+    EXPECT_EQ(PressableButtons(), std::set<std::string>{StartScene::kConsentButtonName});
+    TapListed(harness, StartScene::kConsentButtonName);
     harness.StepFor(1.0f);
     ASSERT_EQ(SceneManager::ActiveScene().name(), "MainMenu");
     EXPECT_EQ(ShownObjects::Find("Continue Panel"), nullptr) << "nothing to continue yet";
     EXPECT_TRUE(PressableButtons().contains("Play Button"));
 
-    ShownObjects::Tap(harness, "Play Button");
+    TapListed(harness, "Play Button");
     ASSERT_NE(ShownObjects::Find("Puzzle Settings Panel"), nullptr);
     const std::set<std::string> pressable = PressableButtons();
     for (const char* name : {"Back Button", "Slot 0", "Replace Button", "Size 36", "Size Custom",
-                             "Shape Puzzley", "Start Button"}) {
+                             "Shape Puzzley", "Rotation Switch", "Start Button"}) {
         EXPECT_TRUE(pressable.contains(name)) << name;
     }
     EXPECT_FALSE(pressable.contains("Play Button")) << "the panel covers the main screen";
     GameManager& manager = *GameManager::Instance;
     ASSERT_EQ(manager.nextPuzzleNames.size(), 3U);
     const std::string picture = manager.nextPuzzleNames[1];
-    ShownObjects::Tap(harness, "Slot 1");
-    ShownObjects::Tap(harness, "Size 36");
-    ShownObjects::Tap(harness, "Start Button");
+    TapListed(harness, "Size Custom");
+    EXPECT_EQ(PressableButtons(), (std::set<std::string>{"Cancel Button", "OK Button"}))
+        << "the custom-size card covers the panel";
+    TapListed(harness, "Cancel Button");
+    TapListed(harness, "Slot 1");
+    TapListed(harness, "Size 36");
+    TapListed(harness, "Start Button");
     harness.Step(3);
 
     // The first puzzle starts without an advert.
@@ -79,6 +113,7 @@ TEST(MenuWalkThrough, FromConsentThroughPlayAndTheSettingsPanelToAPuzzleAndBack)
     harness.Step(3);
     ASSERT_EQ(SceneManager::ActiveScene().name(), "MainMenu");
     ASSERT_NE(ShownObjects::Find("Continue Panel"), nullptr);
+    EXPECT_EQ(PressableButtons(), (std::set<std::string>{"Continue Panel", "Play Button"}));
     EXPECT_EQ(MainMenuManager::Instance->continuePiecesAmountText->text(),
               std::to_string(manager.saveData.puzzleSave.GetCompletedPercent()) + "% / 36 Pieces");
 }

@@ -271,24 +271,55 @@ TEST_F(MainMenuManagerTest, AnUnfinishedPuzzleChosenWhileItsListChangedUnderTheA
     EXPECT_EQ(manager->saveData.puzzleSave.puzzleSettings.puzzleImageName, PictureName(5));
 }
 
-TEST_F(MainMenuManagerTest, TheCoinCounterCountsUpInWholeNumbersOverHalfASecond) {
+TEST_F(MainMenuManagerTest, TheCountersCountUpInWholeNumbersOverHalfASecond) {
+    AddListPanels();
     LaunchToMenu(GiftOpenedToday);
-    manager->AddCoins(100);
-    menu->UpdateCoinsAmountText();
-    manager->AddCoins(25);
-    menu->AnimateCoinsAmountText(25);
-    EXPECT_EQ(menu->coinsText->text(), "100");
-    std::vector<int> seen;
-    for (int frame = 0; frame < 40; ++frame) {
-        harness().Step();
-        const std::string shown = menu->coinsText->text();
-        ASSERT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
-        seen.push_back(std::stoi(shown));
+    const struct {
+        const char* counter;
+        std::function<void(int)> setAmount;
+        std::function<void(int)> animate;
+        Text* label;
+    } cases[] = {
+        {"Coins", [this](int n) { manager->AddCoins(n - manager->GetCoins()); },
+         [this](int n) { menu->AnimateCoinsAmountText(n); }, menu->coinsText},
+        {"Hints", [this](int n) { manager->saveData.profile.hints = n; },
+         [this](int n) { menu->AnimateHintsAmountText(n); }, menu->ownedHintsText},
+    };
+    for (const auto& c : cases) {
+        c.setAmount(100);
+        menu->UpdateCoinsAmountText();
+        menu->UpdateHintsAmountText();
+        c.setAmount(125);
+        c.animate(25);
+        EXPECT_EQ(c.label->text(), "100") << c.counter;
+        std::vector<int> seen;
+        for (int frame = 0; frame < 40; ++frame) {
+            harness().Step();
+            const std::string shown = c.label->text();
+            ASSERT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << c.counter << ": " << shown;
+            seen.push_back(std::stoi(shown));
+        }
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << c.counter;
+        EXPECT_GT(seen[10], 100) << c.counter;
+        EXPECT_LT(seen[10], 125) << c.counter;
+        EXPECT_EQ(seen[31], 125) << c.counter << " is done after 30 frames";
     }
-    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_GT(seen[10], 100);
-    EXPECT_LT(seen[10], 125);
-    EXPECT_EQ(seen[31], 125) << "done after 30 frames";
+}
+
+TEST_F(MainMenuManagerTest, TheHintCounterShowsOnlyWithTheDailyGifts) {
+    AddListPanels();
+    LaunchToMenu(GiftOpenedToday);
+    manager->saveData.profile.hints = 3;
+    menu->UpdateHintsAmountText();
+    EXPECT_NE(Shown("Coins"), nullptr);
+    EXPECT_EQ(Shown("Hints"), nullptr) << "the main screen shows the coins only";
+    menu->OpenGiftsPanel();
+    ASSERT_NE(Shown("Hints"), nullptr);
+    EXPECT_NE(Shown("Hints")->GetComponentInChildren<Text>(), nullptr);
+    EXPECT_EQ(menu->ownedHintsText->text(), "3");
+    EXPECT_TRUE(menu->ownedHintsText->isActiveAndEnabled());
+    menu->CloseGiftsPanel();
+    EXPECT_EQ(Shown("Hints"), nullptr);
 }
 
 TEST_F(MainMenuManagerTest, EscapeClosesTheTopMostPanelFirst) {

@@ -7,10 +7,12 @@
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/ui/Slider.h"
+#include "look/ScreenSizedPicture.h"
 #include "menu/MenuSceneFixture.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/localization/LocalLocalization.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -81,12 +83,34 @@ protected:
     std::unique_ptr<LocalLocalization> strings_;
 };
 
+/// The welcome picture's decoder under the main screen's hero (null when the hero is hidden).
+ScreenSizedPicture* HeroPicture() {
+    GameObject* hero = ShownObjects::Find("Hero");
+    return hero != nullptr ? hero->GetComponentInChildren<ScreenSizedPicture>() : nullptr;
+}
+
 TEST_P(MainMenuScreensTest, MainScreenWithAndWithoutAPuzzleToContinue) {
     LaunchToMenu([](SaveData& save) { save.profile.coins = 240; });
     Look("main_screen");
-    ReturnToMenu([](GameManager& gm) { GiveUnfinishedPuzzle(gm.saveData, "macaw", 10, 10, 40); });
+    // The welcome picture is drawn one texel to a pixel: decoded at its size on this screen.
+    ScreenSizedPicture* picture = HeroPicture();
+    ASSERT_NE(picture, nullptr);
+    const Rect drawn = RectTransform::Of(picture->gameObject())->worldRect();
+    EXPECT_EQ(picture->sprite()->texture()->width(), std::lround(drawn.width));
+    EXPECT_EQ(picture->sprite()->texture()->height(), std::lround(drawn.height));
+    ReturnToMenu([](GameManager& gm) { gm.saveData.puzzleSave.puzzleBGType = PuzzleBGType::Black; });
+    Look("main_screen_dark");
+    ReturnToMenu([](GameManager& gm) {
+        gm.saveData.puzzleSave.puzzleBGType = PuzzleBGType::White;
+        GiveUnfinishedPuzzle(gm.saveData, "macaw", 10, 10, 40);
+    });
     ASSERT_NE(Shown("Continue Panel"), nullptr);
     Look("main_screen_continue");
+    // Nothing is decoded for a hero that is not shown.
+    GameObject* hero = menu->continuePlaceholder;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetComponentInChildren<ScreenSizedPicture>(true)->sprite(),
+              catalogue->GetSprite("kingfisher"));
     // The evening scheme follows the board's black background.
     ReturnToMenu([](GameManager& gm) { gm.saveData.puzzleSave.puzzleBGType = PuzzleBGType::Black; });
     Look("main_screen_continue_dark");

@@ -1,7 +1,9 @@
 // The puzzle-settings panel through its buttons: the selection it opens with, the custom-size panel,
 // the pictures it offers, the pre-chosen picture and the advert rules of its start button.
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "menu/MenuSceneFixture.h"
 #include "state/GameItemCategory.h"
 
@@ -123,6 +125,52 @@ TEST_F(PuzzleSettingsManagerTest, CustomSizesAreWholeNumbersWithinTheSlidersRang
     Tap("OK Button");
     Tap("Start Button");
     EXPECT_EQ(manager->puzzleSettings.puzzleSize, (Vector2{9, 4}));
+}
+
+/// The screen area a press on the control lands in: its own rectangle and those of the graphics under
+/// it that take the pointer.
+Rect TouchArea(const Selectable& control) {
+    Rect area = RectTransform::Of(control.gameObject())->worldRect();
+    for (const Graphic* graphic : control.gameObject().GetComponentsInChildren<Graphic>()) {
+        if (graphic->raycastTarget) {
+            const Rect r = RectTransform::Of(graphic->gameObject())->worldRect();
+            const float xMin = std::min(area.x, r.x);
+            const float yMin = std::min(area.y, r.y);
+            area = {xMin, yMin, std::max(area.xMax(), r.xMax()) - xMin,
+                    std::max(area.yMax(), r.yMax()) - yMin};
+        }
+    }
+    return area;
+}
+
+TEST_F(PuzzleSettingsManagerTest, EveryButtonAndSwitchIsAFingertipTallAndWide) {
+    OpenWithLastPuzzle({4, 4}, {7, 5});
+    // 48 dp on the reference phone is about 130 reference units; this screen is half the reference.
+    constexpr float kMinimum = 130.0f * 0.5f;
+    // A tap on the turned-pieces row's label flips its switch.
+    const Rect row = RectTransform::Of(*Shown("Rotation"))->worldRect();
+    harness().input().Tap({row.x + row.width * 0.2f, row.center().y});
+    harness().Step();
+    EXPECT_TRUE(settings().rotatablePiecesToggle->isOn());
+
+    const std::function<void()> opens[] = {[] {}, [this] { Tap("Size Custom"); },
+                                           [this] { menu->OpenNoAdPanel(); }};
+    for (const auto& open : opens) {
+        open();
+        int checked = 0;
+        for (GameObject* root : SceneManager::ActiveScene().GetRootGameObjects()) {
+            for (const Selectable* control : root->GetComponentsInChildren<Selectable>()) {
+                if (dynamic_cast<const Slider*>(control) != nullptr) {
+                    continue; // dragged along its length, not pressed
+                }
+                const Rect area = TouchArea(*control);
+                EXPECT_GE(area.height, kMinimum - 0.5f) << control->gameObject().name();
+                EXPECT_GE(area.width, kMinimum - 0.5f) << control->gameObject().name();
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 20) << "the panel's slots, sizes, shapes, switch and buttons";
+    }
 }
 
 TEST_F(PuzzleSettingsManagerTest, OfferedPicturesDifferAndNeverRepeatTheLastTenOrABoughtOne) {

@@ -80,7 +80,8 @@ void OverlayPanel::Show(const std::string& title, const std::vector<std::string>
         (kCardWidth - 80.0f - 30.0f * static_cast<float>(std::max<std::size_t>(1, actions.size()) - 1)) /
         static_cast<float>(std::max<std::size_t>(1, actions.size()));
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        RectTransform* rt = RectTransform::Create("Button" + std::to_string(i), card_);
+        const std::string& name = actions[i].name;
+        RectTransform* rt = RectTransform::Create(name.empty() ? actions[i].label + " Button" : name, card_);
         rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rt->SetPivot({0.0f, 0.0f});
         rt->SetAnchoredPosition({40.0f + static_cast<float>(i) * (buttonWidth + 30.0f), 40.0f});

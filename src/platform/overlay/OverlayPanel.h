@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RectTransform;
@@ -15,9 +16,16 @@ class Text;
 class OverlayPanel : public Component {
 public:
     struct Action {
+        Action(std::string label_, std::function<void()> onClick_, bool primary_ = false,
+               std::string name_ = {})
+            : label(std::move(label_)), onClick(std::move(onClick_)), primary(primary_),
+              name(std::move(name_)) {}
+
         std::string label;
         std::function<void()> onClick;
         bool primary = false;
+        /// The button's object name, which scripts find it by; empty: the label and " Button".
+        std::string name;
     };
 
     /// Drawn above the game, below the demo adverts.
