@@ -14,22 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "platform/ads/AdSdks.h"
-#include "platform/ads/FakeAdQualitySdk.h"
-#include "platform/ads/FakeAdSourceDataProcessing.h"
-#include "platform/ads/FakeFullscreenAdSdk.h"
-#include "platform/ads/FakeMediationAdSdk.h"
-#include "platform/analytics/FakeAnalyticsService.h"
-#include "platform/assets/FakeAssetDelivery.h"
-#include "platform/attribution/FakeAttributionTracker.h"
-#include "platform/games/FakeGamesService.h"
-#include "platform/localization/FakeLocalization.h"
-#include "platform/review/FakeReviewService.h"
-#include "platform/services/FakeGamingServicesCore.h"
 #include "puzzle/PuzzlePiece.h"
 #include "puzzle/SharedAssetsData.h"
 #include "puzzle/scene/PuzzleManager.h"
 #include "puzzle/scene/PuzzleSceneBuilder.h"
+#include "state/FakeGameServices.h"
 #include "state/GameManager.h"
 #include "state/GameServices.h"
 
@@ -41,7 +30,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 /// A game manager on fakes, a one-picture catalogue and the real puzzle scene, on a headless phone.
-struct PuzzleBench {
+struct PuzzleBench : FakeGameServices {
     PuzzleBench() {
         Paths::SetPersistentDataPath(folder);
         Log::SetEnabled(false);
@@ -89,20 +78,6 @@ struct PuzzleBench {
         std::filesystem::temp_directory_path() / ("tessellune-bench-" + std::to_string(::getpid()));
     HeadlessBackend backend{540, 960};
     Engine engine{backend};
-    FakeAnalyticsService analytics;
-    FakeAttributionTracker attribution;
-    FakeGamingServicesCore gamingServices;
-    FakeGamesService games;
-    FakeReviewService review;
-    FakeLocalization localization;
-    FakeAssetDelivery assetDelivery;
-    FakeMediationAdSdk mediation;
-    FakeAdQualitySdk adQuality;
-    FakeAdSourceDataProcessing adSource;
-    FakeFullscreenAdSdk fullscreen;
-    AdSdks adSdks{mediation, adQuality, adSource, fullscreen};
-    GameServices services{analytics, attribution,  gamingServices, games,
-                          review,    localization, assetDelivery,  adSdks};
     SharedAssetsData shared;
     SpriteListData catalogue;
     GameManager* gm = nullptr;

@@ -22,22 +22,11 @@
 #include "menu/MainMenuLayout.h"
 #include "menu/MainMenuManager.h"
 #include "menu/PuzzleSettingsManager.h"
-#include "platform/ads/AdSdks.h"
-#include "platform/ads/FakeAdQualitySdk.h"
-#include "platform/ads/FakeAdSourceDataProcessing.h"
-#include "platform/ads/FakeFullscreenAdSdk.h"
-#include "platform/ads/FakeMediationAdSdk.h"
-#include "platform/analytics/FakeAnalyticsService.h"
-#include "platform/assets/FakeAssetDelivery.h"
 #include "platform/attribution/AttributionStartComponent.h"
-#include "platform/attribution/FakeAttributionTracker.h"
-#include "platform/games/FakeGamesService.h"
-#include "platform/localization/FakeLocalization.h"
-#include "platform/review/FakeReviewService.h"
-#include "platform/services/FakeGamingServicesCore.h"
 #include "puzzle/PuzzlePresetsData.h"
 #include "puzzle/SharedAssetsData.h"
 #include "state/DateTime.h"
+#include "state/FakeGameServices.h"
 #include "state/GameManager.h"
 #include "state/GameServices.h"
 #include "support/GameHarness.h"
@@ -51,7 +40,7 @@
 #include <string>
 #include <vector>
 
-class MenuSceneFixture : public ::testing::Test {
+class MenuSceneFixture : public ::testing::Test, protected FakeGameServices {
 protected:
     static constexpr int kPictures = 15;
 
@@ -188,20 +177,6 @@ protected:
     GameHarness& harness() { return *harness_; }
 
     TempDir dataDir;
-    FakeAnalyticsService analytics;
-    FakeAttributionTracker attribution;
-    FakeGamingServicesCore gamingServices;
-    FakeGamesService games;
-    FakeReviewService review;
-    FakeLocalization localization;
-    FakeAssetDelivery assetDelivery;
-    FakeMediationAdSdk mediation;
-    FakeAdQualitySdk adQuality;
-    FakeAdSourceDataProcessing adSource;
-    FakeFullscreenAdSdk fullscreen;
-    AdSdks adSdks{mediation, adQuality, adSource, fullscreen};
-    GameServices services{analytics, attribution,  gamingServices, games,
-                          review,    localization, assetDelivery,  adSdks};
     std::shared_ptr<SpriteListData> catalogue = std::make_shared<SpriteListData>();
     SpriteTagsData tags;
     SharedAssetsData sharedAssets;

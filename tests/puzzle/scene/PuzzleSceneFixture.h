@@ -16,22 +16,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/ads/AdSdks.h"
-#include "platform/ads/FakeAdQualitySdk.h"
-#include "platform/ads/FakeAdSourceDataProcessing.h"
-#include "platform/ads/FakeFullscreenAdSdk.h"
-#include "platform/ads/FakeMediationAdSdk.h"
-#include "platform/analytics/FakeAnalyticsService.h"
-#include "platform/assets/FakeAssetDelivery.h"
-#include "platform/attribution/FakeAttributionTracker.h"
-#include "platform/games/FakeGamesService.h"
-#include "platform/localization/FakeLocalization.h"
-#include "platform/review/FakeReviewService.h"
-#include "platform/services/FakeGamingServicesCore.h"
 #include "puzzle/PuzzlePiece.h"
 #include "puzzle/SharedAssetsData.h"
 #include "puzzle/scene/PuzzleManager.h"
 #include "puzzle/scene/PuzzleSceneBuilder.h"
+#include "state/FakeGameServices.h"
 #include "state/GameManager.h"
 #include "state/GameServices.h"
 #include "support/GameHarness.h"
@@ -42,7 +31,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-class PuzzleSceneTest : public ::testing::Test {
+class PuzzleSceneTest : public ::testing::Test, protected FakeGameServices {
 protected:
     static constexpr const char* kPicture = "test_picture";
 
@@ -185,20 +174,6 @@ protected:
 
     std::unique_ptr<GameHarness> harness;
     TempDir dataDir;
-    FakeAnalyticsService analytics;
-    FakeAttributionTracker attribution;
-    FakeGamingServicesCore gamingServices;
-    FakeGamesService games;
-    FakeReviewService review;
-    FakeLocalization localization;
-    FakeAssetDelivery assetDelivery;
-    FakeMediationAdSdk mediation;
-    FakeAdQualitySdk adQuality;
-    FakeAdSourceDataProcessing adSource;
-    FakeFullscreenAdSdk fullscreen;
-    AdSdks adSdks{mediation, adQuality, adSource, fullscreen};
-    GameServices services{analytics, attribution,  gamingServices, games,
-                          review,    localization, assetDelivery,  adSdks};
     SharedAssetsData sharedAssets;
     SpriteListData catalogue;
     GameManager* gm = nullptr;
