@@ -27,6 +27,9 @@ void PuzzleManager::OnDestroy() {
 }
 
 void PuzzleManager::Update() {
+    if (Input::KeyPressed(Key::Escape)) {
+        OnBackKey();
+    }
     UpdatePlay();
     if (isPuzzleCompleted) {
         quickAnimationManager->Update();
@@ -39,6 +42,21 @@ void PuzzleManager::Update() {
         HandleFingerGesture(Input::Fingers());
     }
     HandleTouch();
+}
+
+void PuzzleManager::OnBackKey() {
+    if (isPuzzleCompleted) {
+        return;
+    }
+    if (isNoAdPanelShown) {
+        CloseNoAdPanel();
+    } else if (isTutorialShown) {
+        CloseTutorial();
+    } else if (isPaused) {
+        UnPause();
+    } else {
+        Pause();
+    }
 }
 
 float PuzzleManager::Now() const {

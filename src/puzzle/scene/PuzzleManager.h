@@ -304,6 +304,9 @@ public:
     // Pause panel.
     void Pause();
     void UnPause();
+    /// Escape (or a phone's back button): closes the top-most card over the board, else opens or closes
+    /// the pause panel. Nothing while the finish screens show.
+    void OnBackKey();
     void SetBgmVolume(float volume);
     void SetSfxVolume(float volume);
     void ToggleBgmVolume();

@@ -259,6 +259,11 @@ void PuzzleManager::ContinueRewardPanel() {
     FitFinalPicture();
     SetActive(ui.rewardPanel, false);
     SetActive(ui.noAdPanel, false);
+    // The final picture stands alone: no board surface behind it and no tray band under its buttons.
+    if (scene.puzzlePlacementSpriteRenderer != nullptr) {
+        scene.puzzlePlacementSpriteRenderer->gameObject().SetActive(false);
+    }
+    piecesCam->gameObject().SetActive(false);
     if (scene.imageBGRenderer != nullptr) {
         scene.imageBGRenderer->gameObject().SetActive(false);
     }

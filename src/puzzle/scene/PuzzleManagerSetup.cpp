@@ -262,6 +262,7 @@ void PuzzleManager::ShowTutorialIfFirstPuzzle() {
 }
 
 void PuzzleManager::CloseTutorial() {
+    PlayClickSound();
     for (GameObject* object : {scene.tutorialOverlayPanel, scene.piecesCanvas, scene.tutorialCloseButton}) {
         if (object != nullptr) {
             object->SetActive(false);

@@ -204,11 +204,14 @@ void BuildTools(PuzzlePlayObjects& ui, RectTransform* bar, const Localization* /
     Button* picture = Tool(bar, "PictureHintButton", "image", {0.0f, 1.0f}, {0.0f, 1.0f},
                            {kMargin + 2.0f * step, -kMargin}, On(&PuzzleManager::ActivateImageBGHint));
     CounterChip(picture, ui.imageBGHintsAmountText, ui.imageBGHintsAdImage);
-    Button* extra = Tool(bar, "ExtraHintsButton", "card_giftcard", {0.0f, 1.0f}, {0.0f, 1.0f},
+    // The offer comes and goes with its shadow.
+    RectTransform* offer = RectTransform::Create("ExtraHintsOffer", bar);
+    offer->StretchToParent();
+    Button* extra = Tool(offer, "ExtraHintsButton", "card_giftcard", {0.0f, 1.0f}, {0.0f, 1.0f},
                          {kMargin + 3.0f * step, -kMargin}, On(&PuzzleManager::ClickExtraHints));
     extra->gameObject().GetComponent<Image>()->SetColor(kCoinGold);
     AdChipOn(extra);
-    ui.extraHintsButton = &extra->gameObject();
+    ui.extraHintsButton = &offer->gameObject();
 
     RectTransform* row = RectTransform::Create("ToolButtons", bar);
     row->SetAnchors({0.0f, kTrayViewportHeight}, {1.0f, kTrayViewportHeight});

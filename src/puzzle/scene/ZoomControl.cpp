@@ -9,6 +9,7 @@
 void ZoomControl::Clicked() {
     if (PuzzleManager* manager = PuzzleManager::Instance;
         manager != nullptr && !manager->IsBoardBlocked() && !manager->isPuzzleCompleted) {
+        manager->PlayClickSound();
         manager->StartZoomIn();
     }
 }

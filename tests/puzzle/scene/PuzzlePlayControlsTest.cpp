@@ -99,6 +99,27 @@ TEST_F(PuzzleControlsTest, EachBlockingPanelHoldsTheBoardOnItsOwn) {
     EXPECT_TRUE(piece->isInsideBoard);
 }
 
+TEST_F(PuzzleControlsTest, TheBackKeyClosesTheTopCardFirstThenTogglesThePausePanel) {
+    Start(3, 3);
+    AdvertsReady(false);
+    gm->saveData.profile.hints = 0;
+    Press("HintButton");
+    ASSERT_TRUE(pm().isNoAdPanelShown);
+    input().Key(Key::Escape);
+    EXPECT_FALSE(pm().isNoAdPanelShown);
+    EXPECT_FALSE(pm().isPaused) << "one press closes one card";
+    input().Key(Key::Escape);
+    EXPECT_TRUE(pm().isPaused);
+    EXPECT_TRUE(StateFileHasButton("ResumeButton")) << "the pause panel is shown";
+    input().Key(Key::Escape);
+    EXPECT_FALSE(pm().isPaused);
+    EXPECT_TRUE(StateFileHasButton("PauseButton"));
+
+    SolveWithHints();
+    input().Key(Key::Escape);
+    EXPECT_FALSE(pm().isPaused) << "no pause panel over the finish screens";
+}
+
 TEST_F(PuzzleControlsTest, TheTutorialBlocksTheBoardUntilItIsClosed) {
     gm->saveData.profile.playerStats.timePlayed = 0.0f;
     gm->saveData.profile.playerStats.puzzlesStarted = 0;
