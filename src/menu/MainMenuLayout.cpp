@@ -126,9 +126,13 @@ void BuildHero(RectTransform* screen, MainMenuManager* menu, SpriteListData& cat
 
     // The empty cell: a hole in the picture the colour of the board, then the piece's soft shadow
     // falling across the picture, then the piece itself with the board pieces' rim.
-    const float recess = look.scheme == LookScheme::Dark ? 0.35f : 0.16f;
-    const Color hole{look.background.r * (1.0f - recess), look.background.g * (1.0f - recess),
-                     look.background.b * (1.0f - recess), 1.0f};
+    // A recess on the white scheme; on the black one a quiet surface, as black would read as a hole
+    // in the screen.
+    const float recess = 0.16f;
+    const Color hole = look.scheme == LookScheme::Dark
+                           ? look.surfaceMuted
+                           : Color{look.background.r * (1.0f - recess), look.background.g * (1.0f - recess),
+                                   look.background.b * (1.0f - recess), 1.0f};
     CellShape(pictureRect, "Hole", hole, PieceShapeGraphic::Style::Body)->SetRim(true);
     // Layers that grow and fade: a soft edge without the fringe's spikes at the tabs' sharp corners.
     for (int layer = 0; layer < 4; ++layer) {

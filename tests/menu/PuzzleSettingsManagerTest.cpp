@@ -147,6 +147,11 @@ TEST_F(PuzzleSettingsManagerTest, EveryButtonAndSwitchIsAFingertipTallAndWide) {
     OpenWithLastPuzzle({4, 4}, {7, 5});
     // 48 dp on the reference phone is about 130 reference units; this screen is half the reference.
     constexpr float kMinimum = 130.0f * 0.5f;
+    // The custom-size card's buttons answer the first tap after it opens.
+    Tap("Size Custom");
+    Tap("OK Button");
+    EXPECT_EQ(Shown("Custom Size Panel"), nullptr);
+
     // A tap on the turned-pieces row's label flips its switch.
     const Rect row = RectTransform::Of(*Shown("Rotation"))->worldRect();
     harness().input().Tap({row.x + row.width * 0.2f, row.center().y});

@@ -22,6 +22,8 @@ const Color kPrimary{0.20f, 0.47f, 0.93f, 1.0f};
 const Color kSecondary{0.89f, 0.90f, 0.93f, 1.0f};
 constexpr float kCardWidth = 880.0f;
 constexpr float kLineHeight = 64.0f;
+/// A fingertip's height (48 dp on the reference phone).
+constexpr float kButtonHeight = 136.0f;
 } // namespace
 
 OverlayPanel* OverlayPanel::Create(const std::string& name) {
@@ -54,7 +56,7 @@ void OverlayPanel::Show(const std::string& title, const std::vector<std::string>
                         const std::vector<Action>& actions) {
     ClearCard();
     actions_ = actions;
-    const float height = 200.0f + kLineHeight * static_cast<float>(lines.size()) + 150.0f;
+    const float height = 200.0f + kLineHeight * static_cast<float>(lines.size()) + 80.0f + kButtonHeight;
     card_ = RectTransform::Create("Card", root_);
     ScreenLayout::Place(card_, {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardWidth, height});
     auto* background = card_->gameObject().AddComponent<Image>();
@@ -85,7 +87,7 @@ void OverlayPanel::Show(const std::string& title, const std::vector<std::string>
         rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rt->SetPivot({0.0f, 0.0f});
         rt->SetAnchoredPosition({40.0f + static_cast<float>(i) * (buttonWidth + 30.0f), 40.0f});
-        rt->SetSizeDelta({buttonWidth, 100.0f});
+        rt->SetSizeDelta({buttonWidth, kButtonHeight});
         auto* image = rt->gameObject().AddComponent<Image>();
         image->SetSprite(UISprites::RoundedRect());
         image->SetType(Image::Type::Sliced);
