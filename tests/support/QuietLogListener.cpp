@@ -3,20 +3,6 @@
 
 #include <cstdio>
 
-namespace {
-const char* LevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Info:
-        return "info";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
-    }
-    return "?";
-}
-} // namespace
-
 QuietLogListener::QuietLogListener() {
     Log::SetWriter([this](LogLevel level, std::string_view message) { Hold(level, message); });
 }
@@ -26,7 +12,7 @@ QuietLogListener::~QuietLogListener() {
 }
 
 void QuietLogListener::Hold(LogLevel level, std::string_view message) {
-    std::string line = "[" + std::string(LevelName(level)) + "] ";
+    std::string line = "[" + std::string(Log::LevelName(level)) + "] ";
     line.append(message);
     const std::lock_guard<std::mutex> hold(lock_);
     (inTest_ ? testLines_ : outsideLines_).push_back(std::move(line));

@@ -13,7 +13,9 @@ std::recursive_mutex g_lock; // a sink that logs again stays on its thread
 Log::Sink g_sink;
 Log::Sink g_writer;
 
-const char* LevelName(LogLevel level) {
+} // namespace
+
+const char* Log::LevelName(LogLevel level) {
     switch (level) {
     case LogLevel::Info:
         return "info";
@@ -24,7 +26,6 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
-} // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (!g_enabled) {
@@ -39,7 +40,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         g_writer(level, message);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
+                 message.data());
 }
 
 void Log::SetEnabled(bool enabled) {

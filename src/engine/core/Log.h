@@ -15,6 +15,8 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    /// "info", "warning" or "error", as a line shows it.
+    static const char* LevelName(LogLevel level);
 
     /// A normal build switches output off; tests keep it on.
     static void SetEnabled(bool enabled);

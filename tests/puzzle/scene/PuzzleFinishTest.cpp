@@ -9,20 +9,6 @@
 
 class PuzzleFinishTest : public PuzzlePlayTest {
 protected:
-    /// Solves the puzzle with the hint button, one tap per piece.
-    void SolveWithHints() {
-        gm->saveData.profile.hints = static_cast<int>(pm().puzzlePiecesArr.size());
-        for (std::size_t i = 0; i < pm().puzzlePiecesArr.size() && !pm().isPuzzleCompleted; ++i) {
-            Press("HintButton");
-        }
-        ASSERT_TRUE(pm().isPuzzleCompleted);
-    }
-    /// Adverts can be shown; each reward arrives when the test fires it.
-    void AdvertsReady() {
-        gm->adsManager->ironSourceManager.InitIronSource({});
-        gm->adsManager->isAdsWork = true;
-        mediation.rewardedAvailable = true;
-    }
     void FireReward() { mediation.Fire(&MediationAdEvents::rewardedVideoOnAdRewarded); }
     void FireClosed() { mediation.Fire(&MediationAdEvents::rewardedVideoOnAdClosed); }
     bool Shown(const std::string& name) { return StateFileHasButton(name); }

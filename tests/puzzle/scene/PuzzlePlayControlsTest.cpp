@@ -13,23 +13,11 @@
 
 class PuzzleControlsTest : public PuzzlePlayTest {
 protected:
-    void SolveWithHints() {
-        gm->saveData.profile.hints = static_cast<int>(pm().puzzlePiecesArr.size());
-        for (std::size_t i = 0; i < pm().puzzlePiecesArr.size() && !pm().isPuzzleCompleted; ++i) {
-            Press("HintButton");
-        }
-        ASSERT_TRUE(pm().isPuzzleCompleted);
-    }
     void ToFinalPicture() {
         SolveWithHints();
         harness->StepFor(3.0f);
         Press("ContinueRewardButton");
         ASSERT_EQ(pm().finishStage, PuzzleManager::FinishStage::FinalPicture);
-    }
-    void AdvertsReady(bool available) {
-        gm->adsManager->ironSourceManager.InitIronSource({});
-        gm->adsManager->isAdsWork = true;
-        mediation.rewardedAvailable = available;
     }
     std::vector<std::string> Events() { return analytics.Names(); }
     bool Sent(const std::string& name) {

@@ -76,5 +76,20 @@ protected:
     /// Finishes the celebration and brings up the reward panel.
     void WaitForRewardPanel() { harness->StepFor(3.0f); }
 
+    /// Solves the puzzle with the hint button, one tap per piece.
+    void SolveWithHints() {
+        gm->saveData.profile.hints = static_cast<int>(pm().puzzlePiecesArr.size());
+        for (std::size_t i = 0; i < pm().puzzlePiecesArr.size() && !pm().isPuzzleCompleted; ++i) {
+            Press("HintButton");
+        }
+        ASSERT_TRUE(pm().isPuzzleCompleted);
+    }
+    /// The advert network is up; a rewarded advert can be shown when available says so.
+    void AdvertsReady(bool available = true) {
+        gm->adsManager->ironSourceManager.InitIronSource({});
+        gm->adsManager->isAdsWork = true;
+        mediation.rewardedAvailable = available;
+    }
+
     FakeShareSheet share;
 };
