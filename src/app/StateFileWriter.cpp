@@ -101,10 +101,12 @@ void StateFileWriter::LateUpdate() {
     if (Input::PointerHeld() && !Input::PointerPressed()) {
         return;
     }
-    const bool lookAtButtons = ++framesSinceButtons_ >= kButtonCheckFrames;
     std::string signature = Signature();
-    if (lookAtButtons) {
-        framesSinceButtons_ = 0;
+    const double now = Time::preciseUnscaledTime();
+    if (const double wait = kButtonCheckInterval - (now - lastButtonLook_); wait > 0.0) {
+        FrameScheduler::RequestFrameIn(static_cast<float>(wait));
+    } else {
+        lastButtonLook_ = now;
         std::string buttons = Buttons().dump();
         if (buttons != buttonsSeen_) {
             buttonsSeen_ = std::move(buttons);

@@ -14,8 +14,10 @@
 class StateFileWriter : public Component {
 public:
     static constexpr float kMinInterval = 0.1f;
-    /// Frames between two looks at the buttons when nothing else changed.
-    static constexpr int kButtonCheckFrames = 15;
+    /// Seconds between two looks at the buttons when nothing else changed. Counted in time, not in
+    /// frames: the loop stops running frames once the screen stands still, and the look owed for the
+    /// last change is then made by a frame asked for at its time.
+    static constexpr double kButtonCheckInterval = 0.25;
 
     /// Adds the writer on an object that survives scene loads.
     static StateFileWriter* Create(std::filesystem::path file);
@@ -42,5 +44,5 @@ private:
     std::string buttonsSeen_;
     bool pending_ = true;
     float lastWrite_ = -1000.0f;
-    int framesSinceButtons_ = 0;
+    double lastButtonLook_ = -1000.0;
 };

@@ -1,5 +1,10 @@
 // The state file as a script reads it: the keys it promises, rectangles in window pixels that really
 // lead to the pieces and buttons, rewrites after changes and none while a piece is held.
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
 #include "puzzle/scene/PuzzleSceneFixture.h"
 
 #include <fstream>
@@ -7,22 +12,26 @@
 #include <sstream>
 
 namespace {
+nlohmann::json ReadState(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+/// The lower-left screen point of the centre of a [left, top, width, height] window rectangle.
+Vector2 WindowRectCentre(const nlohmann::json& rect) {
+    const float left = rect[0];
+    const float top = rect[1];
+    const float width = rect[2];
+    const float height = rect[3];
+    return {left + width * 0.5f, static_cast<float>(Screen::height()) - (top + height * 0.5f)};
+}
+
 class StateFileTest : public PuzzleSceneTest {
 protected:
-    nlohmann::json Read() {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str());
-    }
-    /// The lower-left screen point of the centre of a [left, top, width, height] window rectangle.
-    static Vector2 CentreOf(const nlohmann::json& rect) {
-        const float left = rect[0];
-        const float top = rect[1];
-        const float width = rect[2];
-        const float height = rect[3];
-        return {left + width * 0.5f, static_cast<float>(Screen::height()) - (top + height * 0.5f)};
-    }
+    nlohmann::json Read() { return ReadState(file); }
+    static Vector2 CentreOf(const nlohmann::json& rect) { return WindowRectCentre(rect); }
     std::filesystem::path file = dataDir / "state.json";
 };
 } // namespace
@@ -118,4 +127,45 @@ TEST_F(StateFileTest, TheTutorialCardListsOnlyItsOwnButton) {
                                        "ShowPictureButton", "ReturnPiecesButton"};
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
               std::set<std::string>(bar.begin(), bar.end()));
+}
+
+// Two buttons in one place that hand over to each other, clicked as a window delivers clicks: the
+// loop sleeps, the press wakes it, the release comes a frame later, and then the screen stands still
+// and the loop sleeps again. Each click is over in fewer frames than a periodic look would wait for.
+TEST(StateFileIdleLoop, EveryClickThroughTheSleepingLoopReachesTheFile) {
+    GameHarness harness(540, 960);
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "state.json";
+    RectTransform* root = &DefaultControls::CreateCanvas("Canvas")->rectTransform();
+    Button* first = DefaultControls::CreateButton(root, "First Button", "First", {400.0f, 120.0f});
+    Button* second = DefaultControls::CreateButton(root, "Second Button", "Second", {400.0f, 120.0f});
+    second->gameObject().SetActive(false);
+    auto handOver = [](Button* from, Button* to) {
+        from->onClick.AddListener([from, to] {
+            from->gameObject().SetActive(false);
+            to->gameObject().SetActive(true);
+        });
+    };
+    handOver(first, second);
+    handOver(second, first);
+    StateFileWriter::Create(file);
+    Engine& engine = harness.engine();
+    engine.RunFor(1.0);
+
+    for (int click = 1; click <= 4; ++click) {
+        const nlohmann::json before = ReadState(file);
+        ASSERT_EQ(before["buttons"].size(), 1u) << before["buttons"].dump();
+        const std::string pressed = before["buttons"][0]["name"];
+        const Vector2 at = WindowRectCentre(before["buttons"][0]["rect"]);
+        Input::MouseDown(at);
+        engine.Tick(0.0);
+        Input::MouseUp(at);
+        engine.RunFor(1.0);
+        ASSERT_TRUE(engine.IsIdle());
+        const nlohmann::json after = ReadState(file);
+        ASSERT_EQ(after["buttons"].size(), 1u) << after["buttons"].dump();
+        EXPECT_NE(after["buttons"][0]["name"], pressed)
+            << "click " << click << ": the file lists the button gone";
+    }
+    EXPECT_TRUE(first->gameObject().activeSelf()) << "four clicks, four hand-overs";
 }
