@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libgles-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
-    nlohmann-json3-dev libssl-dev libpng-dev libturbojpeg0-dev libstb-dev
+    nlohmann-json3-dev libssl-dev libpng-dev libturbojpeg0-dev
     libgtest-dev libgmock-dev libbenchmark-dev openssl
     xvfb xauth
     desktop-file-utils appstream
