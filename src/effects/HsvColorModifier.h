@@ -48,6 +48,12 @@ public:
     void SetSaturation(float saturation);
     float value() const { return m_Value; }
     void SetValue(float value);
+    void SetHSV(float h, float s, float v) {
+        SetHue(h);
+        SetSaturation(s);
+        SetValue(v);
+    }
+    void SetHSV(Vector3 hsv) { SetHSV(hsv.x, hsv.y, hsv.z); }
     void SetEffectParamsDirty() { isDirty = true; }
 
     /// The values for the shader from the current settings (goal modes applied).

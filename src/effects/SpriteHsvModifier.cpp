@@ -125,12 +125,6 @@ void SpriteHsvModifier::Update() {
     isDirty = false;
 }
 
-void SpriteHsvModifier::SetHSV(float h, float s, float v) {
-    SetHue(h);
-    SetSaturation(s);
-    SetValue(v);
-}
-
 SpriteHsvModifier* SpriteHsvModifier::AddComponent(GameObject& object, Color targetColor, float range) {
     auto* modifier = object.AddComponent<SpriteHsvModifier>();
     modifier->SetTargetColor(targetColor);

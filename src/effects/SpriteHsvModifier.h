@@ -31,8 +31,6 @@ public:
     /// Makes the two shared materials if they do not exist yet.
     static void CreateSharedMaterials();
 
-    void SetHSV(float h, float s, float v);
-    void SetHSV(Vector3 hsv) { SetHSV(hsv.x, hsv.y, hsv.z); }
     Vector3 GetHSV() const { return {m_Hue, m_Saturation, m_Value}; }
     /// Collects the renderers of the hierarchy again.
     void UpdateRenderersInHierarchy();

@@ -68,12 +68,6 @@ void SpriteMaskHsv::LateUpdate() {
     spriteRenderer->SetPropertyBlock(propertyBlock);
 }
 
-void SpriteMaskHsv::SetHSV(float h, float s, float v) {
-    SetHue(h);
-    SetSaturation(s);
-    SetValue(v);
-}
-
 SpriteMaskHsv* SpriteMaskHsv::AddComponent(GameObject& object, Color targetColor, float range) {
     auto* modifier = object.AddComponent<SpriteMaskHsv>();
     modifier->SetTargetColor(targetColor);

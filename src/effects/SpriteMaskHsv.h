@@ -23,8 +23,6 @@ public:
     MaterialPropertyBlock propertyBlock;
     SpriteRenderer* spriteRenderer = nullptr;
 
-    void SetHSV(float h, float s, float v);
-    void SetHSV(Vector3 hsv) { SetHSV(hsv.x, hsv.y, hsv.z); }
     Vector3 GetHSV() const { return {m_Hue, m_Saturation, m_Value}; }
 
     static SpriteMaskHsv* AddComponent(GameObject& object, Color targetColor, float range);
